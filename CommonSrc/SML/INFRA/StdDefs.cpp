@@ -1,0 +1,3 @@
+#include "CommonSrc/SML/INFRA/StdDefs.h"
+
+void StdDefs::Initialize() {}

@@ -1,0 +1,84 @@
+#include "CommonSrc/SML/INFRA/StringConversions.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace {
+
+// Windows-1252 at 0x80..0x9F; the five bytes it leaves undefined map to the
+// C1 controls of the same number.
+constexpr std::array<char16_t, 32> High1252 = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char WideCharToAnsi(char16_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+  for (std::size_t i = 0; i < High1252.size(); ++i)
+    if (High1252[i] == c) return static_cast<char>(0x80 + i);
+  return '?';
+}
+
+}  // namespace
+
+namespace StringConversions {
+
+std::string ByteStrToHexStr(std::string_view s) {
+  static constexpr char Digits[] = "0123456789ABCDEF";
+  std::string out(2 * s.size(), '0');
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto b = static_cast<uint8_t>(s[i]);
+    out[2 * i] = Digits[b >> 4];
+    out[2 * i + 1] = Digits[b & 0xF];
+  }
+  return out;
+}
+
+uint8_t H1(char16_t c) {
+  if (c >= u'0' && c <= u'9') return static_cast<uint8_t>(c - u'0');
+  if (c >= u'A' && c <= u'F') return static_cast<uint8_t>(c - u'A' + 10);
+  if (c >= u'a' && c <= u'f') return static_cast<uint8_t>(c - u'a' + 10);
+  throw std::runtime_error("Illegal hex-character");
+}
+
+uint8_t H2(char16_t cHigh, char16_t cLow) {
+  const uint8_t high = H1(cHigh);
+  return static_cast<uint8_t>(high * 16 + H1(cLow));
+}
+
+std::string HexStrToByteStr(std::u16string_view s) {
+  std::string out;
+  out.reserve(s.size() / 2);
+  char16_t first = 0;
+  bool half = false;
+  for (char16_t c : s) {
+    if (c == u' ') continue;
+    if (!half) {
+      first = c;
+      half = true;
+    } else {
+      out.push_back(static_cast<char>(H2(first, c)));
+      half = false;
+    }
+  }
+  if (half) throw std::runtime_error("HexStrToByteStr: Hex-character missing");
+  return out;
+}
+
+}  // namespace StringConversions
+
+char16_t AnsiCharToWide(uint8_t b) {
+  return b >= 0x80 && b < 0xA0 ? High1252[b - 0x80] : b;
+}
+
+std::u16string AnsiToWide(std::string_view s) {
+  std::u16string out(s.size(), u'\0');
+  for (std::size_t i = 0; i < s.size(); ++i) out[i] = AnsiCharToWide(static_cast<uint8_t>(s[i]));
+  return out;
+}
+
+std::string WideToAnsi(std::u16string_view s) {
+  std::string out(s.size(), '\0');
+  for (std::size_t i = 0; i < s.size(); ++i) out[i] = WideCharToAnsi(s[i]);
+  return out;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Hex text of byte strings, and the system's 8-bit code page.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace StringConversions {
+// Two upper-case hex digits a byte, no separator.
+std::string ByteStrToHexStr(std::string_view s);
+// The value of one hex digit; "Illegal hex-character" for any other character.
+uint8_t H1(char16_t c);
+uint8_t H2(char16_t cHigh, char16_t cLow);
+// Pairs of hex digits to bytes; blanks (0x20) are skipped anywhere.
+std::string HexStrToByteStr(std::u16string_view s);
+}  // namespace StringConversions
+
+// The 8-bit code page of the system: Windows-1252 here, every byte mapping to
+// a distinct UTF-16 code unit.
+char16_t AnsiCharToWide(uint8_t b);
+std::u16string AnsiToWide(std::string_view s);
+// Back to the code page; a character the code page lacks becomes '?'.
+std::string WideToAnsi(std::u16string_view s);

@@ -1,0 +1,47 @@
+#pragma once
+// The PDU reader over the bytes of a whole block, and its exception.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// A fault found by the PDU reader; ErrorIndex is the number of bytes consumed.
+class EPduError : public std::runtime_error {
+ public:
+  EPduError(const std::string& Message, int64_t Index)
+      : std::runtime_error(Message), ErrorIndex(Index) {}
+  int64_t ErrorIndex;
+};
+
+class TStringWrapper {
+ public:
+  // The bytes are read in place; they must outlive the reader.
+  explicit TStringWrapper(std::string_view s) : FString(s) {}
+
+  uint8_t NextByte() {
+    if (FIndex > static_cast<int64_t>(FString.size())) WrongEncoding();
+    return static_cast<uint8_t>(FString[static_cast<std::size_t>(FIndex++ - 1)]);
+  }
+  uint8_t Inspect() const {
+    if (FIndex > static_cast<int64_t>(FString.size())) WrongEncoding();
+    return static_cast<uint8_t>(FString[static_cast<std::size_t>(FIndex - 1)]);
+  }
+  // The next Count bytes at once; runs out exactly as Count calls of NextByte would.
+  std::string_view NextBytes(int64_t Count);
+  void ExpectByte(uint8_t Value);
+  [[noreturn]] void RaiseException(const std::string& s) const;
+  [[noreturn]] void WrongEncoding() const;
+
+  uint8_t GetChar(int64_t Index) const;
+  uint8_t Item(int64_t Index) const { return GetChar(Index); }
+  int64_t Index() const { return FIndex; }
+  int64_t GetRemainingBytes() const { return static_cast<int64_t>(FString.size()) - FIndex + 1; }
+  int64_t RemainingBytes() const { return GetRemainingBytes(); }
+  std::string_view WrappedString() const { return FString; }
+
+  int64_t FirstPosInCRC = 0;
+
+ private:
+  std::string_view FString;
+  int64_t FIndex = 1;
+};
