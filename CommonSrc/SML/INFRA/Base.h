@@ -1,0 +1,101 @@
+#pragma once
+// TBase, the root of every element class, with the routines that several
+// element classes share, and TBaseClass, the class handle.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "CommonSrc/SML/INFRA/PduWrapper.h"
+#include "CommonSrc/SML/INFRA/ScriptStream.h"
+#include "CommonSrc/SML/INFRA/StringWrapper.h"
+#include "xml/XMLParser.h"
+
+class TBase;
+class TChoice;
+
+// The class handle: an element class's name and its three creating operations.
+struct TBaseClass {
+  const char* Name;
+  std::unique_ptr<TBase> (*Create)(TXMLId);
+  std::unique_ptr<TBase> (*CreateFromPduStr)(TXMLId, TStringWrapper&);
+  std::unique_ptr<TBase> (*CreateFromXml)(TXMLId, TXMLParser&);
+  bool IsChoice;  // the class derives from TChoice
+};
+
+template <class T>
+const TBaseClass& ClassOf() {
+  static constexpr TBaseClass Class{
+      T::Name, [](TXMLId Id) -> std::unique_ptr<TBase> { return T::Create(Id); },
+      [](TXMLId Id, TStringWrapper& PDUStr) -> std::unique_ptr<TBase> {
+        return T::CreateFromPduStr(Id, PDUStr);
+      },
+      [](TXMLId Id, TXMLParser& XMLParser) -> std::unique_ptr<TBase> {
+        return T::CreateFromXml(Id, XMLParser);
+      },
+      T::IsChoice};
+  return Class;
+}
+
+// Every element object is made here, so that the allocation strategy of the
+// element tree lives in one place.
+template <class T>
+std::unique_ptr<T> NewElement(TXMLId XMLId) {
+  return std::make_unique<T>(XMLId);
+}
+
+class TBase {
+ public:
+  explicit TBase(TXMLId Id) : XMLId(Id) {}
+  TBase(const TBase&) = delete;
+  TBase& operator=(const TBase&) = delete;
+  virtual ~TBase() = default;
+
+  static constexpr bool IsChoice = false;
+  // The exact class name, as the failure texts show it.
+  virtual const char* ClassName() const = 0;
+  virtual TChoice* AsChoice() { return nullptr; }
+  virtual void ToPdu(TPduWrapper& Pdu) = 0;
+  virtual void ToXML(TScriptStream& Stream) = 0;
+
+  // The list header of a structure.
+  void EncodeSMLSequence(TPduWrapper& Pdu, int32_t SeqElemQty) const;
+  void ExpectSMLSequence(TStringWrapper& PDUStr, int32_t SeqElemQty) const;
+  void ExpectTLField(TStringWrapper& PDUStr, uint8_t TLField) const;
+
+  // SML integers; written in their shortest form.
+  int64_t GetTaggedNumericValueFromPdu(bool Signed, TStringWrapper& PDUStr) const;
+  int64_t ValueFromByteStr(bool Signed, std::string_view s) const;
+  static void PutTaggedNumericValueToPdu(bool Signed, int64_t Value, TPduWrapper& Pdu);
+  static void PutTaggedNumericValueToPduFixed(bool Signed, int64_t Value, TPduWrapper& Pdu,
+                                              int32_t ByteSize);
+
+  // An optional field in XML: bare, inside an Optional element, or absent.
+  static std::unique_ptr<TBase> OptionalElement(TXMLId XMLId, TXMLParser& XMLParser,
+                                                const TBaseClass& ElementClass);
+  static void OptionalToXml(TScriptStream& Stream, TBase* Element);
+  // The line <Tag Attr="Value" />.
+  static void EmitTagAttrLine(TScriptStream& Stream, TXMLId Tag, TXMLId Attr,
+                              std::string_view Value);
+
+  std::u16string_view ObjectStrFromXml(TXMLParser& XMLParser) const;
+  static std::string CompactByteStr(bool Signed, int64_t Value);
+  static std::string PackBERBitString(std::u16string_view Src, int32_t ExpectedBits);
+  static void EncodeBitStringByteStr(std::u16string_view Src, std::string& PduStr, bool WithTag,
+                                     int32_t ExpectedBits);
+  static void EncodeGraphicByteStr(std::string_view Src, std::string& PduStr, bool WithTag);
+
+  TXMLId XMLId;
+  std::string StrForValue;
+  bool Optional = false;
+};
+
+// The common part of every element class: its name and its creating
+// operations' allocation.
+template <class Self, class Base>
+class TElement : public Base {
+ public:
+  using Base::Base;
+  const char* ClassName() const override { return Self::Name; }
+  static std::unique_ptr<Self> Create(TXMLId XMLId) { return NewElement<Self>(XMLId); }
+};

@@ -1,0 +1,50 @@
+#pragma once
+// The generic element of the SML integers: the value is held as a signed
+// 64-bit number whatever the width of the type.
+#include <cstdint>
+
+#include "CommonSrc/SML/INFRA/Base.h"
+
+class TSMLNumeric : public TBase {
+ public:
+  using TBase::TBase;
+  virtual bool Signed() const = 0;
+  virtual int64_t LowRange() const = 0;
+  virtual int64_t HighRange() const = 0;
+
+  void LoadFromPdu(TStringWrapper& PDUStr);
+  // From the Value attribute of the current start tag; the reader stays on it.
+  void LoadFromXml(TXMLParser& XMLParser);
+  void CheckRange() const;
+  void ToPdu(TPduWrapper& Pdu) override;
+  void ToXML(TScriptStream& Stream) override;
+
+  int64_t Value = 0;
+
+ private:
+  [[noreturn]] void OutOfRange(int64_t v) const;
+};
+
+// An integer type: its signedness, its inclusive bounds and its creating
+// operations.
+template <class Self, bool IsSigned, int64_t Low, int64_t High>
+class TSMLNumericType : public TElement<Self, TSMLNumeric> {
+ public:
+  using TElement<Self, TSMLNumeric>::TElement;
+  bool Signed() const override { return IsSigned; }
+  int64_t LowRange() const override { return Low; }
+  int64_t HighRange() const override { return High; }
+
+  static std::unique_ptr<Self> CreateFromPduStr(TXMLId XMLId, TStringWrapper& PDUStr) {
+    auto element = NewElement<Self>(XMLId);
+    element->LoadFromPdu(PDUStr);
+    return element;
+  }
+  static std::unique_ptr<Self> CreateFromXml(TXMLId XMLId, TXMLParser& XMLParser) {
+    auto element = NewElement<Self>(XMLId);
+    XMLParser.XMLAssertStartTag(XMLId);
+    element->LoadFromXml(XMLParser);
+    XMLParser.Next();
+    return element;
+  }
+};

@@ -1,0 +1,78 @@
+#include "CommonSrc/SML/INFRA/SMLOctetString.h"
+
+#include <stdexcept>
+
+#include "CommonSrc/SML/INFRA/StringConversions.h"
+#include "xml/Format.h"
+
+void TSMLOctetString::LoadFromPdu(TStringWrapper& PDUStr) {
+  uint8_t b = PDUStr.NextByte();
+  if (b & 0x70) throw std::runtime_error(Format("\"%s\" illegal TLField", ClassName()));
+  // The length counts the TL bytes too; it is a 32-bit value whose higher
+  // bits are lost, and a length with bit 31 set is negative.
+  uint32_t length = b & 0x0F;
+  int64_t tlBytes = 1;
+  while (b & 0x80) {
+    b = PDUStr.NextByte();
+    ++tlBytes;
+    length = (length << 4) + (b & 0x0F);
+  }
+  const int64_t count = static_cast<int64_t>(static_cast<int32_t>(length)) - tlBytes;
+  if (count > 0) Value.assign(PDUStr.NextBytes(count));
+}
+
+void TSMLOctetString::LoadFromXml(TXMLParser& XMLParser) {
+  const std::u16string_view s = XMLParser.XMLGetAttributeValue(xmlValue);
+  if (s.empty()) {
+    Value.clear();
+  } else if (s[0] == u'\\') {
+    // Text form: the characters go back to the code page they came from.
+    Value = WideToAnsi(s.substr(1));
+  } else if (s.size() >= 2 && s[0] == u'0' && (s[1] == u'x' || s[1] == u'X')) {
+    Value = StringConversions::HexStrToByteStr(s.substr(2));
+  } else {
+    throw std::runtime_error("Unexpected attribute value");
+  }
+}
+
+void TSMLOctetString::ToPdu(TPduWrapper& Pdu) {
+  const std::size_t len = Value.size();
+  if (len <= 14) {
+    Pdu.AppendByte(static_cast<uint8_t>(len + 1));
+  } else if (len <= 253) {
+    const std::size_t t = len + 2;
+    const char tl[2] = {static_cast<char>(0x80 + (t >> 4)), static_cast<char>(t & 0x0F)};
+    Pdu.AppendString({tl, 2});
+  } else if (len <= MaxPduLength) {
+    const std::size_t t = len + 3;
+    const char tl[3] = {static_cast<char>(0x80 + ((t >> 8) & 0x0F)),
+                        static_cast<char>(0x80 + ((t >> 4) & 0x0F)), static_cast<char>(t & 0x0F)};
+    Pdu.AppendString({tl, 3});
+  } else {
+    throw std::runtime_error(Format("\"%s\" encoding of string of length %lld not implemented",
+                                    ClassName(), static_cast<long long>(len)));
+  }
+  Pdu.AppendString(Value);
+}
+
+namespace {
+
+bool IsTextForm(const std::string& v) {
+  for (char c : v) {
+    const auto u = static_cast<uint8_t>(c);
+    if (u < 0x20 || u > 0x7E || u == '"') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void TSMLOctetString::ToXML(TScriptStream& Stream) {
+  if (!StrForValue.empty() || Value.empty()) {
+    EmitTagAttrLine(Stream, XMLId, xmlValue, StrForValue);
+  } else if (IsTextForm(Value)) {
+    EmitTagAttrLine(Stream, XMLId, xmlValue, "\\" + Value);
+  } else {
+    EmitTagAttrLine(Stream, XMLId, xmlValue, "0x" + StringConversions::ByteStrToHexStr(Value));
+  }
+}

@@ -1,0 +1,24 @@
+#include "sml_types/_Null.h"
+
+std::unique_ptr<T_Null> T_Null::CreateFromPduStr(TXMLId XMLId, TStringWrapper& PDUStr) {
+  auto element = NewElement<T_Null>(XMLId);
+  PDUStr.ExpectByte(0x00);
+  return element;
+}
+
+std::unique_ptr<T_Null> T_Null::CreateFromXml(TXMLId XMLId, TXMLParser& XMLParser) {
+  auto element = NewElement<T_Null>(XMLId);
+  XMLParser.XMLAssertStartTag(XMLId);
+  XMLParser.Next();
+  return element;
+}
+
+void T_Null::ToPdu(TPduWrapper& Pdu) {
+  Pdu.AppendByte(0x00);
+}
+
+void T_Null::ToXML(TScriptStream& Stream) {
+  Stream.Emit("<");
+  Stream.Emit(XMLIdToStr[XMLId]);
+  Stream.EmitLn(" />");
+}

@@ -1,0 +1,3 @@
+#include "sml_types/_OctetString.h"
+
+template class TOctetStringType<T_OctetString>;

@@ -1,0 +1,3 @@
+#include "sml_types/_SML_ObjReqEntry.h"
+
+template class TOctetStringType<T_SML_ObjReqEntry>;

@@ -1,0 +1,3 @@
+#include "sml_types/_SML_Signature.h"
+
+template class TOctetStringType<T_SML_Signature>;

@@ -1,0 +1,3 @@
+#include "sml_types/_SML_TimeStamp.h"
+
+template class TSMLNumericType<T_SML_TimeStamp, false, 0, 4294967295>;

@@ -1,0 +1,3 @@
+#include "sml_types/_Unsigned.h"
+
+template class TSMLNumericType<T_Unsigned, false, 0, INT64_MAX>;

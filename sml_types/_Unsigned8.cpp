@@ -1,0 +1,3 @@
+#include "sml_types/_Unsigned8.h"
+
+template class TSMLNumericType<T_Unsigned8, false, 0, 255>;
