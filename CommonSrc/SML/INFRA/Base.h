@@ -20,21 +20,27 @@ struct TBaseClass {
   std::unique_ptr<TBase> (*Create)(TXMLId);
   std::unique_ptr<TBase> (*CreateFromPduStr)(TXMLId, TStringWrapper&);
   std::unique_ptr<TBase> (*CreateFromXml)(TXMLId, TXMLParser&);
-  bool IsChoice;  // the class derives from TChoice
+  bool IsChoice;                             // the class derives from TChoice
+  bool (*IsInstance)(const TBase& Element);  // Element is of the class or derived from it
 };
 
 template <class T>
-const TBaseClass& ClassOf() {
-  static constexpr TBaseClass Class{
-      T::Name, [](TXMLId Id) -> std::unique_ptr<TBase> { return T::Create(Id); },
-      [](TXMLId Id, TStringWrapper& PDUStr) -> std::unique_ptr<TBase> {
-        return T::CreateFromPduStr(Id, PDUStr);
-      },
-      [](TXMLId Id, TXMLParser& XMLParser) -> std::unique_ptr<TBase> {
-        return T::CreateFromXml(Id, XMLParser);
-      },
-      T::IsChoice};
-  return Class;
+inline constexpr TBaseClass ClassHandle{
+    T::Name,
+    [](TXMLId Id) -> std::unique_ptr<TBase> { return T::Create(Id); },
+    [](TXMLId Id, TStringWrapper& PDUStr) -> std::unique_ptr<TBase> {
+      return T::CreateFromPduStr(Id, PDUStr);
+    },
+    [](TXMLId Id, TXMLParser& XMLParser) -> std::unique_ptr<TBase> {
+      return T::CreateFromXml(Id, XMLParser);
+    },
+    T::IsChoice,
+    [](const TBase& Element) { return dynamic_cast<const T*>(&Element) != nullptr; }};
+
+// One handle per element class.
+template <class T>
+constexpr const TBaseClass& ClassOf() {
+  return ClassHandle<T>;
 }
 
 // Every element object is made here, so that the allocation strategy of the

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CommonSrc/SML/INFRA/Base.h"
+#include "CommonSrc/SML/INFRA/Nesting.h"
 
 class TSMLSequenceOf : public TBase {
  public:
@@ -29,11 +30,13 @@ class TSMLListType : public TElement<Self, TSMLSequenceOf> {
  public:
   using TElement<Self, TSMLSequenceOf>::TElement;
   static std::unique_ptr<Self> CreateFromPduStr(TXMLId XMLId, TStringWrapper& PDUStr) {
+    TNestingGuard guard(PDUStr, Self::Name);
     auto list = NewElement<Self>(XMLId);
     list->LoadFromPduElementsOfType(PDUStr, ElemXMLId, ClassOf<Element>());
     return list;
   }
   static std::unique_ptr<Self> CreateFromXml(TXMLId XMLId, TXMLParser& XMLParser) {
+    TNestingGuard guard(XMLParser, Self::Name);
     auto list = NewElement<Self>(XMLId);
     list->LoadFromXmlElementsOfTag(XMLParser, ElemXMLId, ClassOf<Element>());
     return list;

@@ -1,0 +1,32 @@
+#include "CommonSrc/SML/INFRA/Choice.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "xml/Format.h"
+
+TBase& TChoice::Alternative() const {
+  if (!Value) throw std::runtime_error(Format("\"%s\" holds no alternative", ClassName()));
+  return *Value;
+}
+
+void TChoice::WriteXml(TScriptStream& Stream) {
+  TBase& value = Alternative();
+  if (XMLId == xmlIgnore) {
+    value.ToXML(Stream);
+    return;
+  }
+  Stream.XMLOpenTagLn(XMLIdToStr[XMLId]);
+  ++Stream.Indent;
+  value.ToXML(Stream);
+  --Stream.Indent;
+  Stream.XMLCloseTagLn(XMLIdToStr[XMLId]);
+}
+
+void RaiseChoiceError(const char* ClassName, const char* What) {
+  throw std::runtime_error(std::string(ClassName) + What);
+}
+
+void RaiseIllegalTag(TStringWrapper& PDUStr, const char* ClassName, int32_t Tag) {
+  PDUStr.RaiseException(Format("%s.CreateFromPduStr : illegal Tag %d", ClassName, Tag));
+}

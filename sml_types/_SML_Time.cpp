@@ -1,0 +1,3 @@
+#include "sml_types/_SML_Time.h"
+
+template class TExplicitChoice<T_SML_Time>;
