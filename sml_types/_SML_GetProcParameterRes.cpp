@@ -1,0 +1,3 @@
+#include "sml_types/_SML_GetProcParameterRes.h"
+
+template class TStructure<T_SML_GetProcParameterRes>;

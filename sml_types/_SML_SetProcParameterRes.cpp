@@ -1,0 +1,3 @@
+#include "sml_types/_SML_SetProcParameterRes.h"
+
+template class TStructure<T_SML_SetProcParameterRes>;
