@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class TPduWrapper {
  public:
@@ -17,7 +18,7 @@ class TPduWrapper {
   }
   std::string_view View(int64_t FirstIndex, int64_t LastIndex) const;
   // Hands the buffer over; the writer is empty afterwards.
-  std::string TakeBytes() { return std::move(FMemoryStream); }
+  std::string TakeBytes() { return std::exchange(FMemoryStream, {}); }
 
   int64_t FirstPosInCRC = 0;
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class TScriptStream {
  public:
@@ -24,7 +25,7 @@ class TScriptStream {
 
   std::string AsString() const { return FBuffer; }
   // Hands the text over; the writer is empty afterwards.
-  std::string TakeString() { return std::move(FBuffer); }
+  std::string TakeString() { return std::exchange(FBuffer, {}); }
   // Raw bytes at the end of the buffer, and its size in bytes.
   void Write(std::string_view Bytes) { FBuffer.append(Bytes); }
   std::size_t Size() const { return FBuffer.size(); }

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "CommonSrc/SML/INFRA/ScriptStream.h"
+
+namespace {
+
+TEST(ScriptStream, NewWriterIsEmpty) {
+  TScriptStream s;
+  EXPECT_EQ(s.AsString(), "");
+  EXPECT_EQ(s.Size(), 0u);
+  EXPECT_EQ(s.Indent, 0);
+  EXPECT_FALSE(s.LineNotEmpty);
+}
+
+struct TLayoutCase {
+  const char* Name;
+  std::function<void(TScriptStream&)> Write;
+  std::string Expected;
+};
+
+TEST(ScriptStream, LineLayout) {
+  const TLayoutCase cases[] = {
+      {"empty line at depth 0", [](TScriptStream& s) { s.EmitLn(""); }, "\r\n"},
+      {"empty line at depth 2",
+       [](TScriptStream& s) {
+         s.Indent = 2;
+         s.EmitLn("");
+       },
+       "    \r\n"},
+      {"start tag at depth 1",
+       [](TScriptStream& s) {
+         s.Indent = 1;
+         s.XMLOpenTagLn("_SML_Message");
+       },
+       "  <_SML_Message>\r\n"},
+      {"stop tag at depth 1",
+       [](TScriptStream& s) {
+         s.Indent = 1;
+         s.XMLCloseTagLn("_SML_Message");
+       },
+       "  </_SML_Message>\r\n"},
+      {"indentation once per line",
+       [](TScriptStream& s) {
+         s.Indent = 1;
+         s.Emit("<a");
+         s.Emit(" b");
+         s.EmitLn(" />");
+       },
+       "  <a b />\r\n"},
+      {"depth counts when the line begins",
+       [](TScriptStream& s) {
+         s.Indent = 1;
+         s.Emit("x");
+         s.Indent = 3;
+         s.EmitLn("y");
+         s.EmitLn("z");
+       },
+       "  xy\r\n      z\r\n"},
+      {"comment stays on the line",
+       [](TScriptStream& s) {
+         s.Indent = 1;
+         s.XMLComment("note");
+         s.EmitLn("<Next />");
+       },
+       "  <!-- note --> <Next />\r\n"},
+      {"negative depth is no indentation",
+       [](TScriptStream& s) {
+         s.Indent = -2;
+         s.XMLOpenTagLn("A");
+       },
+       "<A>\r\n"},
+      {"code units beyond ASCII are kept", [](TScriptStream& s) { s.EmitLn("\xC4\x80"); },
+       "\xC4\x80\r\n"},
+      {"raw bytes get no indentation",
+       [](TScriptStream& s) {
+         s.Indent = 2;
+         s.Write("ab");
+         s.EmitLn("c");
+       },
+       "ab    c\r\n"},
+      {"nested element, list and message separator",
+       [](TScriptStream& s) {
+         s.XMLOpenTagLn("_SML_Message");
+         ++s.Indent;
+         s.EmitLn("<TransactionId Value=\\abc />");
+         s.XMLOpenTagLn("ValList Qty = 1 ");
+         ++s.Indent;
+         s.EmitLn("<Unsigned8 Value = 5 />");
+         if (s.LineNotEmpty) s.EmitLn("");
+         --s.Indent;
+         s.XMLCloseTagLn("ValList");
+         --s.Indent;
+         s.XMLCloseTagLn("_SML_Message");
+         s.EmitLn("");
+       },
+       "<_SML_Message>\r\n"
+       "  <TransactionId Value=\\abc />\r\n"
+       "  <ValList Qty = 1 >\r\n"
+       "    <Unsigned8 Value = 5 />\r\n"
+       "  </ValList>\r\n"
+       "</_SML_Message>\r\n"
+       "\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TScriptStream s;
+    c.Write(s);
+    EXPECT_EQ(s.AsString(), c.Expected);
+    EXPECT_EQ(s.Size(), c.Expected.size());
+  }
+}
+
+TEST(ScriptStream, LineNotEmptyFollowsTheLastCall) {
+  TScriptStream s;
+  s.Emit("");
+  EXPECT_TRUE(s.LineNotEmpty);
+  s.EmitLn("a");
+  EXPECT_FALSE(s.LineNotEmpty);
+  s.XMLComment("c");
+  EXPECT_TRUE(s.LineNotEmpty);
+  s.EmitLn();
+  EXPECT_FALSE(s.LineNotEmpty);
+  s.XMLOpenTagLn("T");
+  EXPECT_FALSE(s.LineNotEmpty);
+  s.XMLCloseTagLn("T");
+  EXPECT_FALSE(s.LineNotEmpty);
+  EXPECT_EQ(s.AsString(), "a\r\n<!-- c --> \r\n<T>\r\n</T>\r\n");
+}
+
+TEST(ScriptStream, IndentStrIsTwoBlanksPerLevel) {
+  TScriptStream s;
+  for (int level : {-1, 0, 1, 3}) {
+    s.Indent = level;
+    EXPECT_EQ(s.IndentStr(), std::string(level > 0 ? 2 * level : 0, ' ')) << level;
+  }
+}
+
+TEST(ScriptStream, TakeStringHandsOverTheText) {
+  TScriptStream s;
+  s.Indent = 1;
+  s.EmitLn("a");
+  EXPECT_EQ(s.AsString(), "  a\r\n");
+  EXPECT_EQ(s.AsString(), "  a\r\n");
+  EXPECT_EQ(s.TakeString(), "  a\r\n");
+  EXPECT_EQ(s.AsString(), "");
+  EXPECT_EQ(s.Size(), 0u);
+  s.EmitLn("b");
+  EXPECT_EQ(s.AsString(), "  b\r\n");
+}
+
+}  // namespace
