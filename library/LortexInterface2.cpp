@@ -1,0 +1,213 @@
+// The six exported functions: the two conversions, the result buffers and
+// the version text. Nothing leaves an export but the status record.
+#define LORTEX_BUILDING
+#include "library/lortex.h"
+
+#include <climits>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <new>
+#include <string>
+#include <string_view>
+
+#include "CommonSrc/SML/INFRA/StdDefs.h"
+#include "CommonSrc/SML/INFRA/StringConversions.h"
+#include "sml_types/_SML_Message.h"
+#include "xml/Format.h"
+
+struct TLortexBufferRec {
+  std::string Bytes;
+};
+
+namespace {
+
+constexpr int64_t MaxResultSize = INT32_MAX;
+
+// The failure text, converted to the code page, cut to 255 bytes and ended
+// by NUL; the bytes behind the NUL stay as the host left them.
+void FillErrorMessage(TLortexStatus& Status, std::string_view Text) noexcept {
+  try {
+    // The library's texts are ASCII; each byte is its own UTF-16 code unit.
+    const std::string ansi = WideToAnsi(std::u16string(Text.begin(), Text.end()));
+    const std::size_t n = ansi.size() < 255 ? ansi.size() : 255;
+    std::memcpy(Status.ErrorMessage, ansi.data(), n);
+    Status.ErrorMessage[n] = '\0';
+  } catch (...) {
+    std::strcpy(Status.ErrorMessage, "Out of memory");
+  }
+}
+
+void Report(TLortexStatus& Status, int32_t Kind, std::string_view Text, int64_t Index) noexcept {
+  Status.ErrorKind = Kind;
+  FillErrorMessage(Status, Text);
+  Status.ErrorIndex = static_cast<int32_t>(Index);
+}
+
+// The text of any failure; running out of memory has no text of its own.
+std::string_view FailureText(const std::exception& e) {
+  if (dynamic_cast<const std::bad_alloc*>(&e)) return "Out of memory";
+  return e.what();
+}
+
+// A result whose size LortexBufferSize could not describe.
+std::string TooLarge(const char* What, std::size_t Size) {
+  return Format("%s of %zu bytes is larger than the largest buffer of %lld bytes", What, Size,
+                static_cast<long long>(MaxResultSize));
+}
+
+TLortexBuffer NewBuffer(std::string&& Bytes) {
+  return new TLortexBufferRec{std::move(Bytes)};
+}
+
+void ConvertPdu(const uint8_t* PduRef, int32_t PduSize, TLortexBuffer& XmlBuffer,
+                TLortexStatus& Status) {
+  XmlBuffer = nullptr;
+  Status.ErrorKind = LORTEX_NO_ERROR;
+  if (!PduRef && PduSize > 0) {
+    XmlBuffer = NewBuffer({});
+    Report(Status, LORTEX_PDU_ERROR, Format("PduRef is null while PduSize is %d", PduSize), 0);
+    return;
+  }
+  const std::string_view bytes(reinterpret_cast<const char*>(PduRef),
+                               PduSize > 0 ? static_cast<std::size_t>(PduSize) : 0);
+  TStringWrapper reader(bytes);
+  TScriptStream writer;
+  int32_t messageNr = 0;
+  int32_t crcErrorInMessageNr = 0;
+  try {
+    while (reader.RemainingBytes() > 0) {
+      ++messageNr;
+      try {
+        const auto message = T_SML_Message::CreateFromPduStr(xml_SML_Message, reader);
+        if (message->CRCError) crcErrorInMessageNr = messageNr;
+        message->ToXML(writer);
+      } catch (...) {
+        Status.ErrorIndex = static_cast<int32_t>(reader.Index());
+        throw;
+      }
+      Status.ErrorIndex = static_cast<int32_t>(reader.Index());
+      writer.EmitLn();
+    }
+  } catch (const EPduError& e) {
+    Report(Status, LORTEX_PDU_ERROR, e.what(), e.ErrorIndex);
+  } catch (const std::exception& e) {
+    Report(Status, LORTEX_PDU_ERROR, FailureText(e), 0);
+  }
+  if (writer.Size() > MaxResultSize)
+    Report(Status, LORTEX_PDU_ERROR, TooLarge("XML result", writer.Size()), 0);
+  else
+    XmlBuffer = NewBuffer(writer.TakeString());
+  if (crcErrorInMessageNr > 0)
+    Report(Status, LORTEX_CRC_ERROR, Format("CRC error in message %d", crcErrorInMessageNr), 0);
+}
+
+void ConvertXml(const char* XmlRef, TLortexBuffer& PduBuffer, TLortexStatus& Status) {
+  TPduWrapper writer;
+  PduBuffer = nullptr;
+  Status.ErrorKind = LORTEX_NO_ERROR;
+  const std::string_view text = XmlRef ? std::string_view(XmlRef) : std::string_view();
+  if (text.size() >= MaxResultSize) {
+    Report(Status, LORTEX_XML_ERROR, Format("XML text of %zu bytes is too long", text.size()), 0);
+    return;
+  }
+  const std::u16string wide = AnsiToWide(text);
+  TXMLParser reader;
+  try {
+    reader.SetText(wide.c_str());
+    while (reader.Token() != xtEndOfBuffer) {
+      const auto message = T_SML_Message::CreateFromXml(xml_SML_Message, reader);
+      if (Status.ErrorKind != LORTEX_NO_ERROR) continue;
+      try {
+        message->ToPdu(writer);
+      } catch (const std::exception& e) {
+        Report(Status, LORTEX_OBJECT_ERROR, FailureText(e), 0);
+      }
+    }
+  } catch (const std::exception& e) {
+    Report(Status, LORTEX_XML_ERROR, FailureText(e), reader.NextIdx());
+  }
+  if (Status.ErrorKind != LORTEX_NO_ERROR) return;
+  if (writer.Position() > MaxResultSize)
+    Report(Status, LORTEX_OBJECT_ERROR,
+           TooLarge("PDU result", static_cast<std::size_t>(writer.Position())), 0);
+  else
+    PduBuffer = NewBuffer(writer.TakeBytes());
+}
+
+// The last line of defence: whatever a conversion lets escape ends here.
+void ReportEscaped(TLortexStatus& Status, int32_t Kind) noexcept {
+  Status.ErrorKind = Kind;
+  std::strcpy(Status.ErrorMessage, "Out of memory");
+  Status.ErrorIndex = 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+LORTEX_API void LORTEX_CALL PduToXml(const uint8_t* PduRef, int32_t PduSize,
+                                     TLortexBuffer* XmlBuffer, TLortexStatus* Status) {
+  if (!XmlBuffer || !Status) return;
+  try {
+    ConvertPdu(PduRef, PduSize, *XmlBuffer, *Status);
+  } catch (...) {
+    ReportEscaped(*Status, LORTEX_PDU_ERROR);
+  }
+}
+
+LORTEX_API void LORTEX_CALL XmlToPdu(const char* XmlRef, TLortexBuffer* PduBuffer,
+                                     TLortexStatus* Status) {
+  if (!PduBuffer || !Status) return;
+  try {
+    ConvertXml(XmlRef, *PduBuffer, *Status);
+  } catch (...) {
+    ReportEscaped(*Status, LORTEX_XML_ERROR);
+  }
+}
+
+LORTEX_API const uint8_t* LORTEX_CALL LortexBufferData(TLortexBuffer Buffer) {
+  if (!Buffer || Buffer->Bytes.empty()) return nullptr;
+  return reinterpret_cast<const uint8_t*>(Buffer->Bytes.data());
+}
+
+LORTEX_API int32_t LORTEX_CALL LortexBufferSize(TLortexBuffer Buffer) {
+  return Buffer ? static_cast<int32_t>(Buffer->Bytes.size()) : 0;
+}
+
+LORTEX_API void LORTEX_CALL LortexReleaseBuffer(TLortexBuffer* Buffer) {
+  if (!Buffer) return;
+  const TLortexBuffer buffer = *Buffer;
+  *Buffer = nullptr;
+  delete buffer;
+}
+
+LORTEX_API const uint16_t* LORTEX_CALL LortexVersion(void) {
+  static const char16_t Version[] = u"SML 3.0";
+  return reinterpret_cast<const uint16_t*>(Version);
+}
+
+}  // extern "C"
+
+// Load and unload. The vocabulary and the name tables are constant data; the
+// hooks of their sources run in the load order all the same, and unloading
+// has nothing to release.
+namespace {
+void OnLibraryLoad() {
+  StdDefs::Initialize();
+  XMLParser::Initialize();
+}
+}  // namespace
+
+#if defined(_WIN32)
+#include <windows.h>
+
+BOOL WINAPI DllMain(HINSTANCE, DWORD Reason, LPVOID) {
+  if (Reason == DLL_PROCESS_ATTACH) OnLibraryLoad();
+  return TRUE;
+}
+#else
+__attribute__((constructor)) static void LortexLoad() {
+  OnLibraryLoad();
+}
+#endif

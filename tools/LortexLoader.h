@@ -1,0 +1,79 @@
+#pragma once
+// Loads the library by file name and resolves its six exports by name, as
+// any host does. Header-only, for the example program and the host tests.
+#include <string>
+
+#include "library/lortex.h"
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
+
+struct TLortexApi {
+  decltype(&::PduToXml) PduToXml = nullptr;
+  decltype(&::XmlToPdu) XmlToPdu = nullptr;
+  decltype(&::LortexBufferData) LortexBufferData = nullptr;
+  decltype(&::LortexBufferSize) LortexBufferSize = nullptr;
+  decltype(&::LortexReleaseBuffer) LortexReleaseBuffer = nullptr;
+  decltype(&::LortexVersion) LortexVersion = nullptr;
+
+  // False with a text in Error when the file or an export is missing.
+  bool Load(const std::string& Path, std::string& Error) {
+#if defined(_WIN32)
+    std::wstring wide(Path.begin(), Path.end());
+    Module = LoadLibraryW(wide.c_str());
+    if (!Module) {
+      Error = "cannot load " + Path;
+      return false;
+    }
+#else
+    Module = dlopen(Path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!Module) {
+      Error = dlerror();
+      return false;
+    }
+#endif
+    return Resolve(PduToXml, "PduToXml", Error) && Resolve(XmlToPdu, "XmlToPdu", Error) &&
+           Resolve(LortexBufferData, "LortexBufferData", Error) &&
+           Resolve(LortexBufferSize, "LortexBufferSize", Error) &&
+           Resolve(LortexReleaseBuffer, "LortexReleaseBuffer", Error) &&
+           Resolve(LortexVersion, "LortexVersion", Error);
+  }
+
+  void Unload() {
+    if (!Module) return;
+#if defined(_WIN32)
+    FreeLibrary(Module);
+#else
+    dlclose(Module);
+#endif
+    Module = nullptr;
+  }
+
+ private:
+  template <class F>
+  bool Resolve(F& Function, const char* Name, std::string& Error) {
+#if defined(_WIN32)
+    Function = reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(Module, Name)));
+#else
+    Function = reinterpret_cast<F>(dlsym(Module, Name));
+#endif
+    if (!Function) Error = std::string("missing export ") + Name;
+    return Function != nullptr;
+  }
+
+#if defined(_WIN32)
+  HMODULE Module = nullptr;
+#else
+  void* Module = nullptr;
+#endif
+};
+
+// The file name of the library as the build makes it.
+#if defined(_WIN32)
+inline constexpr const char* LortexLibraryName = "lortex.dll";
+#else
+inline constexpr const char* LortexLibraryName = "liblortex.so";
+#endif
