@@ -29,7 +29,9 @@ constexpr int64_t MaxResultSize = INT32_MAX;
 void FillErrorMessage(TLortexStatus& Status, std::string_view Text) noexcept {
   try {
     // The library's texts are ASCII; each byte is its own UTF-16 code unit.
-    const std::string ansi = WideToAnsi(std::u16string(Text.begin(), Text.end()));
+    std::u16string wide(Text.size(), u'\0');
+    for (std::size_t i = 0; i < Text.size(); ++i) wide[i] = static_cast<unsigned char>(Text[i]);
+    const std::string ansi = WideToAnsi(wide);
     const std::size_t n = ansi.size() < 255 ? ansi.size() : 255;
     std::memcpy(Status.ErrorMessage, ansi.data(), n);
     Status.ErrorMessage[n] = '\0';
@@ -56,6 +58,15 @@ std::string TooLarge(const char* What, std::size_t Size) {
                 static_cast<long long>(MaxResultSize));
 }
 
+// The CRC report, made on every path of PduToXml, also when memory runs out.
+void ReportCrcError(TLortexStatus& Status, int32_t MessageNr) noexcept {
+  try {
+    Report(Status, LORTEX_CRC_ERROR, Format("CRC error in message %d", MessageNr), 0);
+  } catch (...) {
+    Report(Status, LORTEX_CRC_ERROR, "Out of memory", 0);
+  }
+}
+
 TLortexBuffer NewBuffer(std::string&& Bytes) {
   return new TLortexBufferRec{std::move(Bytes)};
 }
@@ -73,14 +84,18 @@ void ConvertPdu(const uint8_t* PduRef, int32_t PduSize, TLortexBuffer& XmlBuffer
                                PduSize > 0 ? static_cast<std::size_t>(PduSize) : 0);
   TStringWrapper reader(bytes);
   TScriptStream writer;
+  // The length of the XML of the messages converted whole: a message that
+  // fails while writing leaves no part of its XML in the result.
+  std::size_t converted = 0;
   int32_t messageNr = 0;
   int32_t crcErrorInMessageNr = 0;
   try {
     while (reader.RemainingBytes() > 0) {
       ++messageNr;
+      bool crcError = false;
       try {
         const auto message = T_SML_Message::CreateFromPduStr(xml_SML_Message, reader);
-        if (message->CRCError) crcErrorInMessageNr = messageNr;
+        crcError = message->CRCError;
         message->ToXML(writer);
       } catch (...) {
         Status.ErrorIndex = static_cast<int32_t>(reader.Index());
@@ -88,18 +103,29 @@ void ConvertPdu(const uint8_t* PduRef, int32_t PduSize, TLortexBuffer& XmlBuffer
       }
       Status.ErrorIndex = static_cast<int32_t>(reader.Index());
       writer.EmitLn();
+      converted = writer.Size();
+      // A message that failed does not count for the CRC report.
+      if (crcError) crcErrorInMessageNr = messageNr;
     }
   } catch (const EPduError& e) {
     Report(Status, LORTEX_PDU_ERROR, e.what(), e.ErrorIndex);
   } catch (const std::exception& e) {
     Report(Status, LORTEX_PDU_ERROR, FailureText(e), 0);
   }
-  if (writer.Size() > MaxResultSize)
-    Report(Status, LORTEX_PDU_ERROR, TooLarge("XML result", writer.Size()), 0);
-  else
-    XmlBuffer = NewBuffer(writer.TakeString());
-  if (crcErrorInMessageNr > 0)
-    Report(Status, LORTEX_CRC_ERROR, Format("CRC error in message %d", crcErrorInMessageNr), 0);
+  // A result that cannot be made is a failure like the others; the CRC
+  // report below still stands.
+  try {
+    if (converted > MaxResultSize) {
+      Report(Status, LORTEX_PDU_ERROR, TooLarge("XML result", converted), 0);
+    } else {
+      std::string text = writer.TakeString();
+      text.resize(converted);
+      XmlBuffer = NewBuffer(std::move(text));
+    }
+  } catch (const std::exception& e) {
+    Report(Status, LORTEX_PDU_ERROR, FailureText(e), 0);
+  }
+  if (crcErrorInMessageNr > 0) ReportCrcError(Status, crcErrorInMessageNr);
 }
 
 void ConvertXml(const char* XmlRef, TLortexBuffer& PduBuffer, TLortexStatus& Status) {
@@ -128,11 +154,17 @@ void ConvertXml(const char* XmlRef, TLortexBuffer& PduBuffer, TLortexStatus& Sta
     Report(Status, LORTEX_XML_ERROR, FailureText(e), reader.NextIdx());
   }
   if (Status.ErrorKind != LORTEX_NO_ERROR) return;
-  if (writer.Position() > MaxResultSize)
-    Report(Status, LORTEX_OBJECT_ERROR,
-           TooLarge("PDU result", static_cast<std::size_t>(writer.Position())), 0);
-  else
-    PduBuffer = NewBuffer(writer.TakeBytes());
+  // Every message was read and encoded: a result that cannot be made is an
+  // encoding failure.
+  try {
+    if (writer.Position() > MaxResultSize)
+      Report(Status, LORTEX_OBJECT_ERROR,
+             TooLarge("PDU result", static_cast<std::size_t>(writer.Position())), 0);
+    else
+      PduBuffer = NewBuffer(writer.TakeBytes());
+  } catch (const std::exception& e) {
+    Report(Status, LORTEX_OBJECT_ERROR, FailureText(e), 0);
+  }
 }
 
 // The last line of defence: whatever a conversion lets escape ends here.

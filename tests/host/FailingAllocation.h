@@ -1,0 +1,20 @@
+#pragma once
+// Makes one allocation of the test program fail, the library's included: the
+// library takes its memory from the program's global allocation functions.
+namespace hosttest {
+
+// While an object of this type lives, allocations are counted from 0 and the
+// one numbered Fail (none when Fail is negative) throws std::bad_alloc.
+class TFailingAllocation {
+ public:
+  explicit TFailingAllocation(long Fail);
+  ~TFailingAllocation();
+  TFailingAllocation(const TFailingAllocation&) = delete;
+  TFailingAllocation& operator=(const TFailingAllocation&) = delete;
+
+  // The allocations counted so far, and whether the failing one was reached.
+  long Count() const;
+  bool Failed() const;
+};
+
+}  // namespace hosttest
