@@ -24,3 +24,7 @@ TNestingGuard::TNestingGuard(TXMLParser& XMLParser, const char* ClassName) {
   if (Depth >= MaxNesting) TXMLParser::RaiseLexError(TooDeep(ClassName));
   ++Depth;
 }
+
+TNestingGuard::~TNestingGuard() {
+  --Depth;
+}

@@ -18,9 +18,11 @@ class TNestingGuard {
   TNestingGuard(TXMLParser& XMLParser, const char* ClassName);
   TNestingGuard(const TNestingGuard&) = delete;
   TNestingGuard& operator=(const TNestingGuard&) = delete;
-  ~TNestingGuard() { --Depth; }
+  ~TNestingGuard();
 
  private:
   // One conversion runs on one thread at a time, so the depth is per thread.
+  // Only Nesting.cpp touches it, so that every access is a direct one rather
+  // than one through the thread-local wrapper that other sources would need.
   static thread_local int32_t Depth;
 };

@@ -1,0 +1,148 @@
+#pragma once
+// Helpers shared by the element tests: byte strings written as hex text,
+// failures told apart by their kind, the two writers' output, and a reader
+// over an XML snippet.
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "CommonSrc/SML/INFRA/Base.h"
+#include "CommonSrc/SML/INFRA/PduWrapper.h"
+#include "CommonSrc/SML/INFRA/SMLOctetString.h"
+#include "CommonSrc/SML/INFRA/ScriptStream.h"
+#include "CommonSrc/SML/INFRA/StringConversions.h"
+#include "CommonSrc/SML/INFRA/StringWrapper.h"
+#include "xml/XMLParser.h"
+
+namespace elemtest {
+
+// "76 05 00" to the bytes 0x76 0x05 0x00; blanks are optional.
+inline std::string Hex(std::string_view Text) {
+  auto digit = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    throw std::logic_error("bad hex digit in test data");
+  };
+  std::string out;
+  int high = -1;
+  for (char c : Text) {
+    if (c == ' ') continue;
+    if (high < 0) {
+      high = digit(c);
+    } else {
+      out.push_back(static_cast<char>(high * 16 + digit(c)));
+      high = -1;
+    }
+  }
+  if (high >= 0) throw std::logic_error("odd hex text in test data");
+  return out;
+}
+
+// The bytes as "76 05 00", for comparisons and failure messages.
+inline std::string ToHex(std::string_view Bytes) {
+  static constexpr char Digits[] = "0123456789ABCDEF";
+  std::string out;
+  for (char c : Bytes) {
+    const auto b = static_cast<uint8_t>(c);
+    if (!out.empty()) out.push_back(' ');
+    out.push_back(Digits[b >> 4]);
+    out.push_back(Digits[b & 0xF]);
+  }
+  return out;
+}
+
+// How an operation ended: no failure, a plain error, or an EPduError.
+struct TOutcome {
+  enum TKind { okNone, okPlain, okPdu } Kind = okNone;
+  std::string Text;
+  int64_t ErrorIndex = 0;
+
+  bool operator==(const TOutcome&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const TOutcome& o) {
+  static const char* const Kinds[] = {"no failure", "plain error", "EPduError"};
+  os << Kinds[o.Kind];
+  if (o.Kind != TOutcome::okNone) os << " \"" << o.Text << "\"";
+  if (o.Kind == TOutcome::okPdu) os << " index " << o.ErrorIndex;
+  return os;
+}
+
+inline TOutcome NoFailure() {
+  return {};
+}
+inline TOutcome Plain(std::string Text) {
+  return {TOutcome::okPlain, std::move(Text), 0};
+}
+inline TOutcome PduError(std::string Text, int64_t Index) {
+  return {TOutcome::okPdu, std::move(Text), Index};
+}
+
+template <class F>
+TOutcome OutcomeOf(F&& f) {
+  try {
+    f();
+  } catch (const EPduError& e) {
+    return PduError(e.what(), e.ErrorIndex);
+  } catch (const std::runtime_error& e) {
+    return Plain(e.what());
+  }
+  return NoFailure();
+}
+
+// The PDU bytes an element writes.
+inline std::string PduOf(TBase& Element) {
+  TPduWrapper pdu;
+  Element.ToPdu(pdu);
+  return pdu.TakeBytes();
+}
+
+// The XML text an element writes, at the given indentation level.
+inline std::string XmlOf(TBase& Element, int32_t Indent = 0) {
+  TScriptStream stream;
+  stream.Indent = Indent;
+  Element.ToXML(stream);
+  return stream.TakeString();
+}
+
+// A reader over a heap copy of an XML snippet that holds exactly its code
+// units and one NUL, so that reading beyond the NUL is caught by the address
+// sanitizer. The snippet is given as 8-bit text of the code page, as the
+// library's host gives it, or as UTF-16.
+class TXmlSnippet {
+ public:
+  explicit TXmlSnippet(std::string_view Ansi) : TXmlSnippet(AnsiToWide(Ansi)) {}
+  explicit TXmlSnippet(std::u16string_view Text) : FBuffer(new char16_t[Text.size() + 1]) {
+    std::memcpy(FBuffer.get(), Text.data(), Text.size() * sizeof(char16_t));
+    FBuffer[Text.size()] = 0;
+    Parser.SetText(FBuffer.get());
+  }
+
+  TXMLParser Parser;
+
+ private:
+  std::unique_ptr<char16_t[]> FBuffer;
+};
+
+// An element with no content of its own, to run the routines of the root.
+class TProbe final : public TElement<TProbe, TBase> {
+ public:
+  using TElement::TElement;
+  static constexpr const char* Name = "T_Probe";
+  void ToPdu(TPduWrapper&) override {}
+  void ToXML(TScriptStream&) override {}
+};
+
+// An octet-string class of the tests' own, to run the generic octet string.
+class TProbeOctets final : public TOctetStringType<TProbeOctets> {
+ public:
+  using TOctetStringType::TOctetStringType;
+  static constexpr const char* Name = "T_ProbeOctets";
+};
+
+}  // namespace elemtest
