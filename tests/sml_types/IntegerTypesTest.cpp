@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "../infra/elements/ElementTestSupport.h"
 #include "CommonSrc/SML/INFRA/SMLNumeric.h"
 #include "sml_types/_Integer.h"
 #include "sml_types/_Integer64.h"
@@ -18,6 +17,7 @@
 #include "sml_types/_Unsigned32.h"
 #include "sml_types/_Unsigned64.h"
 #include "sml_types/_Unsigned8.h"
+#include "tests/infra/elements/ElementTestSupport.h"
 
 namespace {
 

@@ -9,18 +9,13 @@
 #include <string_view>
 #include <vector>
 
-#include "../infra/elements/ElementTestSupport.h"
 #include "CommonSrc/SML/INFRA/CRC.h"
 #include "sml_types/_SML_Message.h"
+#include "tests/infra/elements/ElementTestSupport.h"
 
 namespace msgtest {
 
 using namespace elemtest;
-
-// An EPduError whose text is given without the " at byte index" suffix.
-inline TOutcome PduFault(const std::string& Text, int64_t Index) {
-  return PduError(Text + " at byte index " + std::to_string(Index), Index);
-}
 
 // Lines given with "\n" ends, written as the XML writer writes them: each
 // indented by two blanks a level and ended by CR LF.

@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "../infra/elements/ElementTestSupport.h"
 #include "sml_types/_Boolean.h"
 #include "sml_types/_Null.h"
 #include "sml_types/_OctetString.h"
 #include "sml_types/_SML_ObjReqEntry.h"
 #include "sml_types/_SML_Signature.h"
+#include "tests/infra/elements/ElementTestSupport.h"
 
 namespace {
 

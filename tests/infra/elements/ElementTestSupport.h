@@ -82,6 +82,10 @@ inline TOutcome Plain(std::string Text) {
 inline TOutcome PduError(std::string Text, int64_t Index) {
   return {TOutcome::okPdu, std::move(Text), Index};
 }
+// An EPduError whose text is given without its " at byte index N" suffix.
+inline TOutcome PduFault(const std::string& Text, int64_t Index) {
+  return PduError(Text + " at byte index " + std::to_string(Index), Index);
+}
 
 template <class F>
 TOutcome OutcomeOf(F&& f) {
