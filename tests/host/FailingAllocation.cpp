@@ -1,6 +1,9 @@
 // The program's replacement of the global allocation functions, with the
-// counter behind TFailingAllocation. Everything else is plain malloc and free.
+// counter behind TFailingAllocation and the hooks of TAllocationProbe.
+// Everything else is plain malloc and free.
 #include "FailingAllocation.h"
+
+#include "AllocationProbe.h"
 
 #include <cstdlib>
 #include <new>
@@ -17,8 +20,16 @@ void* Allocate(std::size_t Size) {
     FailureMade = true;
     throw std::bad_alloc();
   }
-  if (void* p = std::malloc(Size ? Size : 1)) return p;
+  if (void* p = std::malloc(Size ? Size : 1)) {
+    hosttest::TAllocationProbe::Allocated(p, Size);
+    return p;
+  }
   throw std::bad_alloc();
+}
+
+void Release(void* p) noexcept {
+  hosttest::TAllocationProbe::Released(p);
+  std::free(p);
 }
 
 void* AllocateNoThrow(std::size_t Size) noexcept {
@@ -67,20 +78,20 @@ void* operator new[](std::size_t Size, const std::nothrow_t&) noexcept {
   return AllocateNoThrow(Size);
 }
 void operator delete(void* p) noexcept {
-  std::free(p);
+  Release(p);
 }
 void operator delete[](void* p) noexcept {
-  std::free(p);
+  Release(p);
 }
 void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
+  Release(p);
 }
 void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
+  Release(p);
 }
 void operator delete(void* p, const std::nothrow_t&) noexcept {
-  std::free(p);
+  Release(p);
 }
 void operator delete[](void* p, const std::nothrow_t&) noexcept {
-  std::free(p);
+  Release(p);
 }
