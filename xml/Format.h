@@ -3,7 +3,10 @@
 // stands in the code once, as its format string.
 #include <string>
 
-#if defined(__GNUC__)
+#if defined(__MINGW32__)
+// MinGW's C++ stdio is its own C99 printf (__USE_MINGW_ANSI_STDIO), not msvcrt's.
+#define LORTEX_PRINTF(fmt, args) __attribute__((format(gnu_printf, fmt, args)))
+#elif defined(__GNUC__)
 #define LORTEX_PRINTF(fmt, args) __attribute__((format(printf, fmt, args)))
 #else
 #define LORTEX_PRINTF(fmt, args)
