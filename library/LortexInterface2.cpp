@@ -222,24 +222,30 @@ LORTEX_API const uint16_t* LORTEX_CALL LortexVersion(void) {
 }  // extern "C"
 
 // Load and unload. The vocabulary and the name tables are constant data; the
-// hooks of their sources run in the load order all the same, and unloading
-// has nothing to release.
+// hooks of their sources run in the load order all the same.
 namespace {
 void OnLibraryLoad() {
   StdDefs::Initialize();
   XMLParser::Initialize();
 }
+// The reverse of the load: the tag-text table, then the name tables. Both are
+// constant data, so there is nothing to release.
+void OnLibraryUnload() {}
 }  // namespace
 
 #if defined(_WIN32)
 #include <windows.h>
 
-BOOL WINAPI DllMain(HINSTANCE, DWORD Reason, LPVOID) {
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD Reason, LPVOID) {
   if (Reason == DLL_PROCESS_ATTACH) OnLibraryLoad();
+  if (Reason == DLL_PROCESS_DETACH) OnLibraryUnload();
   return TRUE;
 }
 #else
 __attribute__((constructor)) static void LortexLoad() {
   OnLibraryLoad();
+}
+__attribute__((destructor)) static void LortexUnload() {
+  OnLibraryUnload();
 }
 #endif
