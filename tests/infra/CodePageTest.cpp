@@ -7,7 +7,18 @@
 #include "ByteStrings.h"
 #include "CommonSrc/SML/INFRA/StringConversions.h"
 
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
 namespace {
+
+#if defined(_WIN32)
+// The cases below are Windows-1252; on Windows they go through the system's code page.
+TEST(CodePage, SystemCodePageIs1252) {
+  EXPECT_EQ(GetACP(), 1252u) << "run the tests in a Windows-1252 setting (Wine: LC_ALL=C.UTF-8)";
+}
+#endif
 
 std::string AllBytes() {
   std::string all;
@@ -38,13 +49,29 @@ TEST(CodePage, KnownMappings) {
       {0x7F, 0x007F},
       {0x80, 0x20AC},  // euro sign
       {0x82, 0x201A},
+      {0x83, 0x0192},
+      {0x84, 0x201E},
+      {0x85, 0x2026},
+      {0x86, 0x2020},
+      {0x87, 0x2021},
+      {0x88, 0x02C6},
+      {0x89, 0x2030},
       {0x8A, 0x0160},
+      {0x8B, 0x2039},
       {0x8C, 0x0152},
       {0x8E, 0x017D},
       {0x91, 0x2018},
       {0x92, 0x2019},
+      {0x93, 0x201C},
+      {0x94, 0x201D},
+      {0x95, 0x2022},
       {0x96, 0x2013},
+      {0x97, 0x2014},
+      {0x98, 0x02DC},
       {0x99, 0x2122},
+      {0x9A, 0x0161},
+      {0x9B, 0x203A},
+      {0x9C, 0x0153},
       {0x9E, 0x017E},
       {0x9F, 0x0178},  // Y with diaeresis
       // The five bytes the code page leaves undefined keep their own number.
@@ -59,13 +86,24 @@ TEST(CodePage, KnownMappings) {
     EXPECT_EQ(AnsiCharToWide(c.Byte), c.Wide);
     EXPECT_EQ(WideToAnsi(std::u16string(1, c.Wide)), std::string(1, static_cast<char>(c.Byte)));
   }
-  for (unsigned b = 0xA0; b <= 0xFF; ++b) EXPECT_EQ(AnsiCharToWide(static_cast<uint8_t>(b)), b);
+  // Every other byte is the code unit of the same number, both ways.
+  for (unsigned b = 0; b < 256; ++b) {
+    if (b >= 0x80 && b < 0xA0) continue;
+    EXPECT_EQ(AnsiCharToWide(static_cast<uint8_t>(b)), b);
+    EXPECT_EQ(WideToAnsi(std::u16string(1, static_cast<char16_t>(b))),
+              std::string(1, static_cast<char>(b)));
+  }
 }
 
 TEST(CodePage, CharactersTheCodePageLacksBecomeQuestionMarks) {
-  // U+0080 and U+009F are C1 controls whose bytes carry other characters.
-  const char16_t lacking[] = {0x0080, 0x0082, 0x009F, 0x0100, 0x0141, 0x20AD, 0xD800, 0xFFFF};
+  // U+0080 and U+009F are C1 controls whose bytes carry other characters; a
+  // best-fit conversion would turn the letters, the slash, the space and the
+  // fullwidth A into ASCII look-alikes.
+  const char16_t lacking[] = {0x0080, 0x0082, 0x009F, 0x0100, 0x0107, 0x0141, 0x20AD,
+                              0x2215, 0x3000, 0xFF21, 0xD800, 0xDC00, 0xFFFF};
   for (char16_t c : lacking) EXPECT_EQ(WideToAnsi(std::u16string(1, c)), "?") << unsigned(c);
+  // A character beyond 16 bits takes two code units, and each becomes '?'.
+  EXPECT_EQ(WideToAnsi(u"x\U0001F600y"), "x??y");
 
   const std::u16string mixed = {u'a', 0x20AC, 0x0100, u'\0', 0x00E9, u'?'};
   EXPECT_EQ(WideToAnsi(mixed), Bytes({'a', 0x80, '?', 0x00, 0xE9, '?'}));

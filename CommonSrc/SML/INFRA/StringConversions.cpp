@@ -1,25 +1,12 @@
 #include "CommonSrc/SML/INFRA/StringConversions.h"
 
 #include <array>
+#include <climits>
 #include <stdexcept>
 
-namespace {
-
-// Windows-1252 at 0x80..0x9F; the five bytes it leaves undefined map to the
-// C1 controls of the same number.
-constexpr std::array<char16_t, 32> High1252 = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char WideCharToAnsi(char16_t c) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
-  for (std::size_t i = 0; i < High1252.size(); ++i)
-    if (High1252[i] == c) return static_cast<char>(0x80 + i);
-  return '?';
-}
-
-}  // namespace
+#if defined(_WIN32)
+#include <windows.h>
+#endif
 
 namespace StringConversions {
 
@@ -67,6 +54,69 @@ std::string HexStrToByteStr(std::u16string_view s) {
 
 }  // namespace StringConversions
 
+#if defined(_WIN32)
+
+namespace {
+
+int CheckedLength(std::size_t Size) {
+  if (Size > INT_MAX) throw std::length_error("text too long for the code page conversion");
+  return static_cast<int>(Size);
+}
+
+}  // namespace
+
+std::u16string AnsiToWide(std::string_view s) {
+  static_assert(sizeof(wchar_t) == sizeof(char16_t));
+  if (s.empty()) return {};
+  const int n = CheckedLength(s.size());
+  const int wn = MultiByteToWideChar(CP_ACP, 0, s.data(), n, nullptr, 0);
+  if (wn == 0) throw std::runtime_error("code page conversion failed");
+  std::u16string out(static_cast<std::size_t>(wn), u'\0');
+  MultiByteToWideChar(CP_ACP, 0, s.data(), n, reinterpret_cast<wchar_t*>(out.data()), wn);
+  return out;
+}
+
+std::string WideToAnsi(std::u16string_view s) {
+  if (s.empty()) return {};
+  const int n = CheckedLength(s.size());
+  const auto* wide = reinterpret_cast<const wchar_t*>(s.data());
+  // No look-alikes: what the code page lacks becomes '?'. A UTF-8 code page
+  // lacks nothing and takes neither the flag nor a default character.
+  const bool utf8 = GetACP() == CP_UTF8;
+  const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
+  const char* lacking = utf8 ? nullptr : "?";
+  const int an = WideCharToMultiByte(CP_ACP, flags, wide, n, nullptr, 0, lacking, nullptr);
+  if (an == 0) throw std::runtime_error("code page conversion failed");
+  std::string out(static_cast<std::size_t>(an), '\0');
+  WideCharToMultiByte(CP_ACP, flags, wide, n, out.data(), an, lacking, nullptr);
+  return out;
+}
+
+char16_t AnsiCharToWide(uint8_t b) {
+  const std::u16string wide = AnsiToWide(std::string(1, static_cast<char>(b)));
+  return wide.empty() ? u'?' : wide[0];
+}
+
+#else
+
+namespace {
+
+// Windows-1252 at 0x80..0x9F; the five bytes it leaves undefined map to the
+// C1 controls of the same number.
+constexpr std::array<char16_t, 32> High1252 = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char WideCharToAnsi(char16_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+  for (std::size_t i = 0; i < High1252.size(); ++i)
+    if (High1252[i] == c) return static_cast<char>(0x80 + i);
+  return '?';
+}
+
+}  // namespace
+
 char16_t AnsiCharToWide(uint8_t b) {
   return b >= 0x80 && b < 0xA0 ? High1252[b - 0x80] : b;
 }
@@ -82,3 +132,5 @@ std::string WideToAnsi(std::u16string_view s) {
   for (std::size_t i = 0; i < s.size(); ++i) out[i] = WideCharToAnsi(s[i]);
   return out;
 }
+
+#endif

@@ -14,8 +14,9 @@ uint8_t H2(char16_t cHigh, char16_t cLow);
 std::string HexStrToByteStr(std::u16string_view s);
 }  // namespace StringConversions
 
-// The 8-bit code page of the system: Windows-1252 here, every byte mapping to
-// a distinct UTF-16 code unit.
+// The 8-bit code page of the system: on Windows the ANSI code page through the
+// platform's conversion, elsewhere Windows-1252, every byte mapping to a
+// distinct UTF-16 code unit.
 char16_t AnsiCharToWide(uint8_t b);
 std::u16string AnsiToWide(std::string_view s);
 // Back to the code page; a character the code page lacks becomes '?'.
