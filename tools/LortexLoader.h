@@ -22,10 +22,13 @@ struct TLortexApi {
   // False with a text in Error when the file or an export is missing.
   bool Load(const std::string& Path, std::string& Error) {
 #if defined(_WIN32)
-    std::wstring wide(Path.begin(), Path.end());
+    // The path is text of the system code page, like the program's arguments.
+    const int n = MultiByteToWideChar(CP_ACP, 0, Path.c_str(), -1, nullptr, 0);
+    std::wstring wide(n > 0 ? static_cast<std::size_t>(n) : 1, L'\0');
+    if (n > 0) MultiByteToWideChar(CP_ACP, 0, Path.c_str(), -1, wide.data(), n);
     Module = LoadLibraryW(wide.c_str());
     if (!Module) {
-      Error = "cannot load " + Path;
+      Error = "cannot load " + Path + " (error " + std::to_string(GetLastError()) + ")";
       return false;
     }
 #else
