@@ -1,6 +1,6 @@
-// What a Windows host relies on beyond the behaviour of the exports: the file
-// loads by name with LoadLibraryW, its 32-bit exports leave their arguments
-// to the caller (cdecl), and it carries its version resource.
+// What a Windows host relies on beyond the behaviour of the exports: the
+// 32-bit exports leave their arguments to the caller (cdecl), and the file
+// carries its version resource.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -9,24 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "tools/LortexLoader.h"
+#include "../HostFixture.h"
 
 namespace {
 
-class DllTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    std::string error;
-    Loaded = Api.Load(LORTEX_LIBRARY_PATH, error);
-    Error = error;
-  }
-  static void TearDownTestSuite() { Api.Unload(); }
-  void SetUp() override { ASSERT_TRUE(Loaded) << LORTEX_LIBRARY_PATH << ": " << Error; }
-
-  static inline TLortexApi Api;
-  static inline bool Loaded = false;
-  static inline std::string Error;
-};
+using DllTest = hosttest::HostTest;
+using hosttest::Lortex;
 
 #if defined(__i386__)
 // Calls Function with four zero arguments on a 16-byte aligned stack and
@@ -59,12 +47,12 @@ TEST_F(DllTest, ExportsLeaveTheirArgumentsToTheCaller) {
     const char* Name;
     const void* Function;
   } exports[] = {
-      {"PduToXml", reinterpret_cast<const void*>(Api.PduToXml)},
-      {"XmlToPdu", reinterpret_cast<const void*>(Api.XmlToPdu)},
-      {"LortexBufferData", reinterpret_cast<const void*>(Api.LortexBufferData)},
-      {"LortexBufferSize", reinterpret_cast<const void*>(Api.LortexBufferSize)},
-      {"LortexReleaseBuffer", reinterpret_cast<const void*>(Api.LortexReleaseBuffer)},
-      {"LortexVersion", reinterpret_cast<const void*>(Api.LortexVersion)},
+      {"PduToXml", reinterpret_cast<const void*>(Lortex().PduToXml)},
+      {"XmlToPdu", reinterpret_cast<const void*>(Lortex().XmlToPdu)},
+      {"LortexBufferData", reinterpret_cast<const void*>(Lortex().LortexBufferData)},
+      {"LortexBufferSize", reinterpret_cast<const void*>(Lortex().LortexBufferSize)},
+      {"LortexReleaseBuffer", reinterpret_cast<const void*>(Lortex().LortexReleaseBuffer)},
+      {"LortexVersion", reinterpret_cast<const void*>(Lortex().LortexVersion)},
   };
   for (const auto& e : exports) EXPECT_EQ(BytesRemovedByCallee(e.Function), 0) << e.Name;
 }
