@@ -1,7 +1,8 @@
 # Shared part of the MinGW-w64 toolchain files; the including file sets
 # LORTEX_MINGW_TARGET and CMAKE_SYSTEM_PROCESSOR.
 set(CMAKE_SYSTEM_NAME Windows)
-# The -posix compilers give std::thread and friends, which GoogleTest needs.
+# The -posix compilers (winpthreads) give std::mutex, which GoogleTest needs,
+# and pthread.h, which the nesting tests use.
 set(CMAKE_C_COMPILER ${LORTEX_MINGW_TARGET}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${LORTEX_MINGW_TARGET}-g++-posix)
 set(CMAKE_RC_COMPILER ${LORTEX_MINGW_TARGET}-windres)

@@ -48,13 +48,16 @@ struct TThreadRun {
 
 void* ThreadMain(void* Arg) {
   auto& run = *static_cast<TThreadRun*>(Arg);
-  pthread_attr_t attr;
   void* stackLow = nullptr;
+#if defined(__GLIBC__)
+  // Only glibc tells a thread where its stack lies; elsewhere nothing is measured.
+  pthread_attr_t attr;
   std::size_t stackSize = 0;
   if (pthread_getattr_np(pthread_self(), &attr) == 0) {
     pthread_attr_getstack(&attr, &stackLow, &stackSize);
     pthread_attr_destroy(&attr);
   }
+#endif
   auto* low = static_cast<uint8_t*>(stackLow);
   auto* top = static_cast<uint8_t*>(__builtin_frame_address(0));
   if (low) PaintStack(low);
@@ -228,6 +231,9 @@ TEST(Nesting, TheHundredthLevelIsAccepted) {
 }
 
 TEST(Nesting, StackUsePerLevel) {
+#if !defined(__GLIBC__)
+  GTEST_SKIP() << "the stack is measured only where glibc reports a thread's stack";
+#endif
   const std::size_t shallow = RunOnSmallStack([] {
     const std::string pdu = ChainPdu(1);
     auto tree = FromPdu<T_SML_Tree>(xml_SML_Tree, pdu);
