@@ -62,17 +62,12 @@ TEST_F(DllTest, ExportsLeaveTheirArgumentsToTheCaller) {
 }
 #endif
 
-std::wstring Wide(const std::string& Text) {
-  return std::wstring(Text.begin(), Text.end());
-}
-
 TEST_F(DllTest, CarriesItsVersion) {
-  const std::wstring path = Wide(LORTEX_LIBRARY_PATH);
   DWORD handle = 0;
-  const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &handle);
+  const DWORD size = GetFileVersionInfoSizeA(LORTEX_LIBRARY_PATH, &handle);
   ASSERT_GT(size, 0u) << "no version resource, error " << GetLastError();
   std::vector<char> info(size);
-  ASSERT_TRUE(GetFileVersionInfoW(path.c_str(), 0, size, info.data()));
+  ASSERT_TRUE(GetFileVersionInfoA(LORTEX_LIBRARY_PATH, 0, size, info.data()));
 
   VS_FIXEDFILEINFO* fixed = nullptr;
   UINT length = 0;
@@ -93,8 +88,8 @@ TEST_F(DllTest, CarriesItsVersion) {
       return L"(missing)";
     return value;
   };
-  EXPECT_EQ(text(L"FileVersion"), Wide(LORTEX_VERSION));
-  EXPECT_EQ(text(L"ProductVersion"), Wide(LORTEX_VERSION));
+  EXPECT_EQ(text(L"FileVersion"), L"" LORTEX_VERSION);
+  EXPECT_EQ(text(L"ProductVersion"), L"" LORTEX_VERSION);
   EXPECT_EQ(text(L"ProductName"), L"lortex");
   EXPECT_NE(text(L"FileDescription"), L"(missing)");
 }
