@@ -27,17 +27,19 @@ constexpr int64_t MaxResultSize = INT32_MAX;
 // The failure text, converted to the code page, cut to 255 bytes and ended
 // by NUL; the bytes behind the NUL stay as the host left them.
 void FillErrorMessage(TLortexStatus& Status, std::string_view Text) noexcept {
+  std::string ansi;
   try {
     // The library's texts are ASCII; each byte is its own UTF-16 code unit.
     std::u16string wide(Text.size(), u'\0');
     for (std::size_t i = 0; i < Text.size(); ++i) wide[i] = static_cast<unsigned char>(Text[i]);
-    const std::string ansi = WideToAnsi(wide);
-    const std::size_t n = ansi.size() < 255 ? ansi.size() : 255;
-    std::memcpy(Status.ErrorMessage, ansi.data(), n);
-    Status.ErrorMessage[n] = '\0';
+    ansi = WideToAnsi(wide);
+    Text = ansi;
   } catch (...) {
-    std::strcpy(Status.ErrorMessage, "Out of memory");
+    // Without memory or a working conversion the ASCII text stands as it is.
   }
+  const std::size_t n = Text.size() < 255 ? Text.size() : 255;
+  std::memcpy(Status.ErrorMessage, Text.data(), n);
+  Status.ErrorMessage[n] = '\0';
 }
 
 void Report(TLortexStatus& Status, int32_t Kind, std::string_view Text, int64_t Index) noexcept {
