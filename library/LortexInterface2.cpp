@@ -139,10 +139,13 @@ void ConvertXml(const char* XmlRef, TLortexBuffer& PduBuffer, TLortexStatus& Sta
     Report(Status, LORTEX_XML_ERROR, Format("XML text of %zu bytes is too long", text.size()), 0);
     return;
   }
-  const std::u16string wide = AnsiToWide(text);
+  // Written whole by the conversion, so it is not cleared first.
+  const auto wide = std::make_unique_for_overwrite<char16_t[]>(text.size() + 1);
+  AnsiToWide(text, wide.get());
+  wide[text.size()] = u'\0';
   TXMLParser reader;
   try {
-    reader.SetText(wide.c_str());
+    reader.SetText(wide.get());
     while (reader.Token() != xtEndOfBuffer) {
       const auto message = T_SML_Message::CreateFromXml(xml_SML_Message, reader);
       if (Status.ErrorKind != LORTEX_NO_ERROR) continue;

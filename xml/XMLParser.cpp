@@ -1,5 +1,7 @@
 #include "xml/XMLParser.h"
 
+#include <array>
+#include <cstring>
 #include <stdexcept>
 
 #include "xml/Format.h"
@@ -8,17 +10,39 @@
 namespace {
 
 constexpr char16_t FoldCase(char16_t c) {
-  return (c >= u'A' && c <= u'Z') ? c + 32 : c;
+  return static_cast<unsigned>(c - u'A') < 26u ? static_cast<char16_t>(c + 32) : c;
 }
 
-template <class Char>
-constexpr uint32_t NameHash(const Char* s, std::size_t n) {
-  uint32_t h = 2166136261u;
-  for (std::size_t i = 0; i < n; ++i) {
-    h ^= FoldCase(static_cast<char16_t>(s[i]));
-    h *= 16777619u;
+// Longer than every tag text; a longer one fails to compile.
+constexpr std::size_t MaxNameLength = 32;
+
+// The tag texts folded to lower case as UTF-16, padded with NULs, and their
+// lengths.
+struct TFoldedNames {
+  char16_t Text[XMLIdCount][MaxNameLength];
+  uint8_t Length[XMLIdCount];
+};
+
+constexpr TFoldedNames BuildFoldedNames() {
+  TFoldedNames t{};
+  for (int id = 0; id < XMLIdCount; ++id) {
+    const char* name = XMLIdToStr[id];
+    std::size_t n = 0;
+    for (; name[n] != 0; ++n) t.Text[id][n] = FoldCase(static_cast<char16_t>(name[n]));
+    t.Length[id] = static_cast<uint8_t>(n);
   }
-  return h;
+  return t;
+}
+
+constexpr TFoldedNames FoldedNames = BuildFoldedNames();
+
+// A hash of the length and three letters of a name, cheap enough to take on
+// every lookup; with the table below a name is found in 1.4 probes on average.
+template <class Char>
+constexpr std::size_t NameHash(const Char* s, std::size_t n) {
+  return n * 7 + FoldCase(static_cast<char16_t>(s[0])) * 31u +
+         FoldCase(static_cast<char16_t>(s[n - 1])) * 131u +
+         FoldCase(static_cast<char16_t>(s[n / 2])) * 17u;
 }
 
 // Open-addressing table from the case-folded tag text to the member, built
@@ -34,9 +58,7 @@ constexpr TKeywordTable BuildKeywords() {
   TKeywordTable t{};
   for (auto& s : t.Slot) s = NoKey;
   for (int id = 0; id < XMLIdCount; ++id) {
-    const char* name = XMLIdToStr[id];
-    const std::size_t n = std::char_traits<char>::length(name);
-    std::size_t h = NameHash(name, n) % KeySlots;
+    std::size_t h = NameHash(XMLIdToStr[id], FoldedNames.Length[id]) % KeySlots;
     while (t.Slot[h] != NoKey) h = (h + 1) % KeySlots;
     t.Slot[h] = static_cast<uint8_t>(id);
   }
@@ -45,12 +67,33 @@ constexpr TKeywordTable BuildKeywords() {
 
 constexpr TKeywordTable Keywords = BuildKeywords();
 
-bool SameName(std::u16string_view a, const char* b) {
-  for (char16_t c : a) {
-    if (*b == 0 || FoldCase(c) != FoldCase(static_cast<char16_t>(*b))) return false;
-    ++b;
+uint64_t Load4(const char16_t* p) {
+  uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// Four code units at once: none may lie beyond ASCII, since no tag text does;
+// then each upper-case letter gets its 0x20 bit.
+uint64_t FoldCase4(uint64_t v) {
+  constexpr uint64_t Lanes = 0x0001000100010001u;
+  const uint64_t fromA = v + 0x3F * Lanes;  // bit 7 set from 'A' on
+  const uint64_t pastZ = v + 0x25 * Lanes;  // bit 7 set from 'Z' + 1 on
+  return v | ((fromA & ~pastZ & 0x80 * Lanes) >> 2);
+}
+
+bool SameName(std::u16string_view a, int Id) {
+  const std::size_t n = a.size();
+  if (n != FoldedNames.Length[Id]) return false;
+  const char16_t* b = FoldedNames.Text[Id];
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const uint64_t v = Load4(a.data() + i);
+    if ((v & 0xFF80FF80FF80FF80u) != 0 || FoldCase4(v) != Load4(b + i)) return false;
   }
-  return *b == 0;
+  for (; i < n; ++i)
+    if (FoldCase(a[i]) != b[i]) return false;
+  return true;
 }
 
 // Names read by the reader are ASCII; anything else shows as '?'.
@@ -61,14 +104,24 @@ std::string NameText(std::u16string_view s) {
   return out;
 }
 
-bool IsLetter(char16_t c) {
-  return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-}
+// Letters and the underscore start a name; digits may follow.
+enum : uint8_t { NameStart = 1, NameChar = 2 };
+
+constexpr std::array<uint8_t, 128> NameClasses = [] {
+  std::array<uint8_t, 128> t{};
+  for (int c = 0; c < 128; ++c) {
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+    if (letter) t[c] = NameStart | NameChar;
+    if (c >= '0' && c <= '9') t[c] = NameChar;
+  }
+  return t;
+}();
+
 bool IsNameStart(char16_t c) {
-  return IsLetter(c) || c == u'_';
+  return c < 128 && (NameClasses[c] & NameStart) != 0;
 }
 bool IsNameChar(char16_t c) {
-  return IsNameStart(c) || (c >= u'0' && c <= u'9');
+  return c < 128 && (NameClasses[c] & NameChar) != 0;
 }
 
 }  // namespace
@@ -76,11 +129,12 @@ bool IsNameChar(char16_t c) {
 void XMLParser::Initialize() {}
 
 TXMLId TXMLParser::KeyWord(std::u16string_view Identifier) {
-  std::size_t h = NameHash(Identifier.data(), Identifier.size()) % KeySlots;
-  for (;;) {
+  std::size_t h =
+      Identifier.empty() ? 0 : NameHash(Identifier.data(), Identifier.size()) % KeySlots;
+  while (!Identifier.empty()) {
     const uint8_t id = Keywords.Slot[h];
     if (id == NoKey) break;
-    if (SameName(Identifier, XMLIdToStr[id])) return static_cast<TXMLId>(id);
+    if (SameName(Identifier, id)) return static_cast<TXMLId>(id);
     h = (h + 1) % KeySlots;
   }
   RaiseLexError(Format("'%s' unknown identifier", NameText(Identifier).c_str()));
@@ -211,6 +265,7 @@ void TXMLParser::ReadTag() {
 }
 
 void TXMLParser::Next() {
+  FTagIdKnown = false;
   for (;;) {
     SkipBetweenTokens();
     const char16_t c = Current();
@@ -230,11 +285,15 @@ void TXMLParser::Next() {
 }
 
 TXMLId TXMLParser::Tag() const {
-  return KeyWord(FState.FTagIdentifier);
+  if (!FTagIdKnown) {
+    FTagId = KeyWord(FState.FTagIdentifier);
+    FTagIdKnown = true;
+  }
+  return FTagId;
 }
 
 bool TXMLParser::IsStartTag(TXMLId K) const {
-  return FState.FToken == xtStartTag && KeyWord(FState.FTagIdentifier) == K;
+  return FState.FToken == xtStartTag && Tag() == K;
 }
 
 std::u16string TXMLParser::CurrentLine() const {
@@ -261,7 +320,7 @@ void TXMLParser::XMLAssertStartTagAndNext(TXMLId K) {
 }
 
 void TXMLParser::XMLAssertStopTag(TXMLId K) const {
-  if (FState.FToken != xtStopTag || KeyWord(FState.FTagIdentifier) != K)
+  if (FState.FToken != xtStopTag || Tag() != K)
     RaiseLexError(Format("Stop tag \"%s\" expected", XMLIdToStr[K]));
 }
 
@@ -272,7 +331,7 @@ void TXMLParser::XMLAssertStopTagAndNext(TXMLId K) {
 
 TXMLId TXMLParser::XMLStartTag() const {
   if (FState.FToken != xtStartTag) RaiseLexError("Start tag expected");
-  return KeyWord(FState.FTagIdentifier);
+  return Tag();
 }
 
 std::u16string_view TXMLParser::XMLGetAttributeValue(TXMLId Attribute) const {

@@ -74,7 +74,10 @@ class TXMLParser {
   bool FullElement() const { return FState.FFullElement; }
   int32_t IndexInLine() const { return GetTokenIndexInLine(); }
   const TXMLParserState& State() const { return FState; }
-  void SetState(const TXMLParserState& Value) { FState = Value; }
+  void SetState(const TXMLParserState& Value) {
+    FState = Value;
+    FTagIdKnown = false;
+  }
 
   std::u16string CurrentLine() const;
   int32_t GetTokenIndexInLine() const;
@@ -103,4 +106,9 @@ class TXMLParser {
 
   const char16_t* FText = u"";
   TXMLParserState FState;
+  // The member of the current tag's name, once a check has looked it up:
+  // most tags are checked several times. Only a name that was found is kept,
+  // so an unknown name raises on every lookup.
+  mutable TXMLId FTagId = xmlNull;
+  mutable bool FTagIdKnown = false;
 };

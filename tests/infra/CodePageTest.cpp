@@ -118,4 +118,26 @@ TEST(CodePage, TextKeepsItsLengthAndZeroCharacters) {
   EXPECT_EQ(WideToAnsi(wide), text);
 }
 
+// Texts are widened in blocks: a mapped byte must be found wherever it stands,
+// in a block of plain bytes, at a block's edges or in the tail after the blocks.
+TEST(CodePage, MappedBytesAnywhereInALongText) {
+  for (std::size_t length = 1; length <= 50; ++length) {
+    for (std::size_t at = 0; at < length; ++at) {
+      for (uint8_t mapped : {0x80, 0x9F}) {
+        std::string text(length, 'x');
+        text[at] = static_cast<char>(mapped);
+        std::u16string expected(length, u'x');
+        expected[at] = AnsiCharToWide(mapped);
+        EXPECT_EQ(AnsiToWide(text), expected) << "length " << length << ", byte at " << at;
+      }
+    }
+  }
+  // Bytes on either side of the mapped range stay what they are.
+  std::string edges;
+  for (int i = 0; i < 17; ++i) edges.push_back(static_cast<char>(i % 2 ? 0xA0 : 0x7F));
+  std::u16string expected;
+  for (char c : edges) expected.push_back(static_cast<uint8_t>(c));
+  EXPECT_EQ(AnsiToWide(edges), expected);
+}
+
 }  // namespace

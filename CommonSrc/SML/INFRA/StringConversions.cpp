@@ -1,5 +1,6 @@
 #include "CommonSrc/SML/INFRA/StringConversions.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <stdexcept>
@@ -121,9 +122,27 @@ char16_t AnsiCharToWide(uint8_t b) {
   return b >= 0x80 && b < 0xA0 ? High1252[b - 0x80] : b;
 }
 
+void AnsiToWide(std::string_view s, char16_t* Out) {
+  // Chunk by chunk: plain loops that the compiler turns into vector
+  // instructions widen the bytes and count those of 0x80..0x9F, which only
+  // then are mapped one by one.
+  constexpr std::size_t Chunk = 256;
+  const auto* bytes = reinterpret_cast<const uint8_t*>(s.data());
+  for (std::size_t i = 0; i < s.size(); i += Chunk) {
+    const std::size_t m = std::min(Chunk, s.size() - i);
+    const uint8_t* in = bytes + i;
+    char16_t* out = Out + i;
+    unsigned mapped = 0;
+    for (std::size_t k = 0; k < m; ++k) mapped += (in[k] & 0xE0) == 0x80;
+    for (std::size_t k = 0; k < m; ++k) out[k] = in[k];
+    if (mapped > 0)
+      for (std::size_t k = 0; k < m; ++k) out[k] = AnsiCharToWide(in[k]);
+  }
+}
+
 std::u16string AnsiToWide(std::string_view s) {
   std::u16string out(s.size(), u'\0');
-  for (std::size_t i = 0; i < s.size(); ++i) out[i] = AnsiCharToWide(static_cast<uint8_t>(s[i]));
+  AnsiToWide(s, out.data());
   return out;
 }
 

@@ -19,5 +19,7 @@ std::string HexStrToByteStr(std::u16string_view s);
 // distinct UTF-16 code unit.
 char16_t AnsiCharToWide(uint8_t b);
 std::u16string AnsiToWide(std::string_view s);
+// The same into s.size() code units at Out.
+void AnsiToWide(std::string_view s, char16_t* Out);
 // Back to the code page; a character the code page lacks becomes '?'.
 std::string WideToAnsi(std::u16string_view s);
