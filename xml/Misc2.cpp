@@ -54,14 +54,33 @@ bool Convert(std::string_view t, int64_t& result) {
 
 }  // namespace
 
+namespace {
+
+// The common case, a decimal number of up to 18 digits that the value ends
+// with or that a character the reader does not keep ends: no text to build,
+// no overflow possible. False for anything else.
+bool ShortDecimal(std::u16string_view s, int64_t& result) {
+  std::size_t i = !s.empty() && s[0] == u'-' ? 1 : 0;
+  const std::size_t first = i;
+  int64_t value = 0;
+  for (; i < s.size() && s[i] >= u'0' && s[i] <= u'9'; ++i) value = value * 10 + (s[i] - u'0');
+  const std::size_t digits = i - first;
+  if (digits == 0 || digits > 18 || (i < s.size() && IsKept(s[i]))) return false;
+  result = first == 1 ? -value : value;
+  return true;
+}
+
+}  // namespace
+
 int64_t FormattedStrToNumValue(std::u16string_view s) {
+  int64_t result = 0;
+  if (ShortDecimal(s, result)) return result;
   std::string kept;
   for (char16_t c : s) {
     if (!IsKept(c)) break;
     kept.push_back(static_cast<char>(c >= u'a' ? c - 32 : c));
   }
   if (kept.size() >= 2 && kept[0] == '0' && kept[1] == 'X') kept.replace(0, 2, "$");
-  int64_t result = 0;
   if (!Convert(kept, result))
     throw std::runtime_error(Format("'%s' is not a valid integer value", kept.c_str()));
   return result;

@@ -36,13 +36,14 @@ constexpr TFoldedNames BuildFoldedNames() {
 
 constexpr TFoldedNames FoldedNames = BuildFoldedNames();
 
-// A hash of the length and three letters of a name, cheap enough to take on
-// every lookup; with the table below a name is found in 1.4 probes on average.
+// A hash of the length and three code units of a name, cheap enough to take
+// on every lookup; with the table below a name is found in 1.4 probes on
+// average. Or-ing 0x20 folds the case of letters, and names that differ only
+// in case hash alike, which is all the table needs.
 template <class Char>
 constexpr std::size_t NameHash(const Char* s, std::size_t n) {
-  return n * 7 + FoldCase(static_cast<char16_t>(s[0])) * 31u +
-         FoldCase(static_cast<char16_t>(s[n - 1])) * 131u +
-         FoldCase(static_cast<char16_t>(s[n / 2])) * 17u;
+  auto folded = [](Char c) { return static_cast<std::size_t>(c | 0x20); };
+  return n * 7 + folded(s[0]) * 31 + folded(s[n - 1]) * 131 + folded(s[n / 2]) * 17;
 }
 
 // Open-addressing table from the case-folded tag text to the member, built
@@ -86,14 +87,19 @@ bool SameName(std::u16string_view a, int Id) {
   const std::size_t n = a.size();
   if (n != FoldedNames.Length[Id]) return false;
   const char16_t* b = FoldedNames.Text[Id];
-  std::size_t i = 0;
-  for (; i + 4 <= n; i += 4) {
-    const uint64_t v = Load4(a.data() + i);
-    if ((v & 0xFF80FF80FF80FF80u) != 0 || FoldCase4(v) != Load4(b + i)) return false;
+  if (n < 4) {
+    for (std::size_t i = 0; i < n; ++i)
+      if (FoldCase(a[i]) != b[i]) return false;
+    return true;
   }
-  for (; i < n; ++i)
-    if (FoldCase(a[i]) != b[i]) return false;
-  return true;
+  auto same4 = [&](std::size_t i) {
+    const uint64_t v = Load4(a.data() + i);
+    return (v & 0xFF80FF80FF80FF80u) == 0 && FoldCase4(v) == Load4(b + i);
+  };
+  // Four at a time; the last four may overlap the ones before.
+  for (std::size_t i = 0; i + 4 < n; i += 4)
+    if (!same4(i)) return false;
+  return same4(n - 4);
 }
 
 // Names read by the reader are ASCII; anything else shows as '?'.
@@ -124,6 +130,11 @@ bool IsNameChar(char16_t c) {
   return c < 128 && (NameClasses[c] & NameChar) != 0;
 }
 
+// Out of line, so that the lookup itself stays small.
+[[noreturn]] void UnknownIdentifier(std::u16string_view Name) {
+  TXMLParser::RaiseLexError(Format("'%s' unknown identifier", NameText(Name).c_str()));
+}
+
 }  // namespace
 
 void XMLParser::Initialize() {}
@@ -137,7 +148,7 @@ TXMLId TXMLParser::KeyWord(std::u16string_view Identifier) {
     if (SameName(Identifier, id)) return static_cast<TXMLId>(id);
     h = (h + 1) % KeySlots;
   }
-  RaiseLexError(Format("'%s' unknown identifier", NameText(Identifier).c_str()));
+  UnknownIdentifier(Identifier);
 }
 
 std::vector<std::string> TXMLParser::XMLIdentifiers() {
@@ -158,7 +169,12 @@ void TXMLParser::SetText(const char16_t* Value) {
 void TXMLParser::SkipBetweenTokens() {
   for (;;) {
     const char16_t c = Current();
-    if (c == u' ' || c == u'\t' || c == u'\r') {
+    if (c == u' ') {
+      // The indentation of a line: a run of blanks, passed in one go.
+      const char16_t* p = FText + FState.FNextIdx + 1;
+      while (*p == u' ') ++p;
+      FState.FNextIdx = static_cast<int32_t>(p - FText);
+    } else if (c == u'\t' || c == u'\r') {
       Advance();
     } else if (c == u'\n') {
       Advance();
@@ -201,9 +217,11 @@ void TXMLParser::SkipWhiteInTag() {
 }
 
 std::u16string_view TXMLParser::ReadName() {
-  const int32_t start = FState.FNextIdx;
-  while (IsNameChar(Current())) Advance();
-  return {FText + start, static_cast<std::size_t>(FState.FNextIdx - start)};
+  const char16_t* start = FText + FState.FNextIdx;
+  const char16_t* p = start;
+  while (IsNameChar(*p)) ++p;
+  FState.FNextIdx = static_cast<int32_t>(p - FText);
+  return {start, static_cast<std::size_t>(p - start)};
 }
 
 void TXMLParser::SkipMarkup() {
@@ -248,9 +266,11 @@ void TXMLParser::ReadTag() {
     if (Current() != u'"') RaiseLexError("Double-quote expected");
     s.FTokenIdx = s.FNextIdx;
     Advance();
-    const int32_t start = s.FNextIdx;
-    while (Current() != u'"' && Current() != 0) Advance();
-    s.FAttribValue = {FText + start, static_cast<std::size_t>(s.FNextIdx - start)};
+    const char16_t* start = FText + s.FNextIdx;
+    const char16_t* p = start;
+    while (*p != u'"' && *p != 0) ++p;
+    s.FNextIdx = static_cast<int32_t>(p - FText);
+    s.FAttribValue = {start, static_cast<std::size_t>(p - start)};
     if (Current() == u'"') Advance();
     SkipWhiteInTag();
   }

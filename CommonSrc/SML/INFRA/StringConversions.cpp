@@ -22,11 +22,28 @@ std::string ByteStrToHexStr(std::string_view s) {
   return out;
 }
 
+namespace {
+
+constexpr uint8_t NoDigit = 0xFF;
+
+// The value of each hex digit below 128; NoDigit for every other character.
+constexpr std::array<uint8_t, 128> HexValues = [] {
+  std::array<uint8_t, 128> t{};
+  for (int c = 0; c < 128; ++c) {
+    t[c] = c >= '0' && c <= '9'   ? static_cast<uint8_t>(c - '0')
+           : c >= 'A' && c <= 'F' ? static_cast<uint8_t>(c - 'A' + 10)
+           : c >= 'a' && c <= 'f' ? static_cast<uint8_t>(c - 'a' + 10)
+                                  : NoDigit;
+  }
+  return t;
+}();
+
+}  // namespace
+
 uint8_t H1(char16_t c) {
-  if (c >= u'0' && c <= u'9') return static_cast<uint8_t>(c - u'0');
-  if (c >= u'A' && c <= u'F') return static_cast<uint8_t>(c - u'A' + 10);
-  if (c >= u'a' && c <= u'f') return static_cast<uint8_t>(c - u'a' + 10);
-  throw std::runtime_error("Illegal hex-character");
+  const uint8_t v = c < 128 ? HexValues[c] : NoDigit;
+  if (v == NoDigit) throw std::runtime_error("Illegal hex-character");
+  return v;
 }
 
 uint8_t H2(char16_t cHigh, char16_t cLow) {
@@ -35,8 +52,8 @@ uint8_t H2(char16_t cHigh, char16_t cLow) {
 }
 
 std::string HexStrToByteStr(std::u16string_view s) {
-  std::string out;
-  out.reserve(s.size() / 2);
+  std::string out(s.size() / 2, '\0');
+  std::size_t size = 0;
   char16_t first = 0;
   bool half = false;
   for (char16_t c : s) {
@@ -45,11 +62,12 @@ std::string HexStrToByteStr(std::u16string_view s) {
       first = c;
       half = true;
     } else {
-      out.push_back(static_cast<char>(H2(first, c)));
+      out[size++] = static_cast<char>(H2(first, c));
       half = false;
     }
   }
   if (half) throw std::runtime_error("HexStrToByteStr: Hex-character missing");
+  out.resize(size);
   return out;
 }
 
