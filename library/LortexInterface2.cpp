@@ -17,7 +17,7 @@
 #include "xml/Format.h"
 
 struct TLortexBufferRec {
-  std::string Bytes;
+  TByteBuffer Bytes;
 };
 
 namespace {
@@ -69,7 +69,7 @@ void ReportCrcError(TLortexStatus& Status, int32_t MessageNr) noexcept {
   }
 }
 
-TLortexBuffer NewBuffer(std::string&& Bytes) {
+TLortexBuffer NewBuffer(TByteBuffer&& Bytes) {
   return new TLortexBufferRec{std::move(Bytes)};
 }
 
@@ -91,11 +91,13 @@ void ConvertPdu(const uint8_t* PduRef, int32_t PduSize, TLortexBuffer& XmlBuffer
   std::size_t converted = 0;
   int32_t messageNr = 0;
   int32_t crcErrorInMessageNr = 0;
+  TElementArena arena;
   try {
     while (reader.RemainingBytes() > 0) {
       ++messageNr;
       bool crcError = false;
       try {
+        const TElementArena::TScope scope(arena);
         const auto message = T_SML_Message::CreateFromPduStr(xml_SML_Message, reader);
         crcError = message->CRCError;
         message->ToXML(writer);
@@ -120,8 +122,9 @@ void ConvertPdu(const uint8_t* PduRef, int32_t PduSize, TLortexBuffer& XmlBuffer
     if (converted > MaxResultSize) {
       Report(Status, LORTEX_PDU_ERROR, TooLarge("XML result", converted), 0);
     } else {
-      std::string text = writer.TakeString();
-      text.resize(converted);
+      TByteBuffer text = writer.TakeBuffer();
+      text.Cut(converted);
+      text.Fit();
       XmlBuffer = NewBuffer(std::move(text));
     }
   } catch (const std::exception& e) {
@@ -144,9 +147,11 @@ void ConvertXml(const char* XmlRef, TLortexBuffer& PduBuffer, TLortexStatus& Sta
   AnsiToWide(text, wide.get());
   wide[text.size()] = u'\0';
   TXMLParser reader;
+  TElementArena arena;
   try {
     reader.SetText(wide.get());
     while (reader.Token() != xtEndOfBuffer) {
+      const TElementArena::TScope scope(arena);
       const auto message = T_SML_Message::CreateFromXml(xml_SML_Message, reader);
       if (Status.ErrorKind != LORTEX_NO_ERROR) continue;
       try {
@@ -162,11 +167,14 @@ void ConvertXml(const char* XmlRef, TLortexBuffer& PduBuffer, TLortexStatus& Sta
   // Every message was read and encoded: a result that cannot be made is an
   // encoding failure.
   try {
-    if (writer.Position() > MaxResultSize)
+    if (writer.Position() > MaxResultSize) {
       Report(Status, LORTEX_OBJECT_ERROR,
              TooLarge("PDU result", static_cast<std::size_t>(writer.Position())), 0);
-    else
-      PduBuffer = NewBuffer(writer.TakeBytes());
+    } else {
+      TByteBuffer bytes = writer.TakeBuffer();
+      bytes.Fit();
+      PduBuffer = NewBuffer(std::move(bytes));
+    }
   } catch (const std::exception& e) {
     Report(Status, LORTEX_OBJECT_ERROR, FailureText(e), 0);
   }
@@ -204,12 +212,12 @@ LORTEX_API void LORTEX_CALL XmlToPdu(const char* XmlRef, TLortexBuffer* PduBuffe
 }
 
 LORTEX_API const uint8_t* LORTEX_CALL LortexBufferData(TLortexBuffer Buffer) {
-  if (!Buffer || Buffer->Bytes.empty()) return nullptr;
-  return reinterpret_cast<const uint8_t*>(Buffer->Bytes.data());
+  if (!Buffer || Buffer->Bytes.Size() == 0) return nullptr;
+  return reinterpret_cast<const uint8_t*>(Buffer->Bytes.Data());
 }
 
 LORTEX_API int32_t LORTEX_CALL LortexBufferSize(TLortexBuffer Buffer) {
-  return Buffer ? static_cast<int32_t>(Buffer->Bytes.size()) : 0;
+  return Buffer ? static_cast<int32_t>(Buffer->Bytes.Size()) : 0;
 }
 
 LORTEX_API void LORTEX_CALL LortexReleaseBuffer(TLortexBuffer* Buffer) {

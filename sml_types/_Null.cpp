@@ -18,7 +18,5 @@ void T_Null::ToPdu(TPduWrapper& Pdu) {
 }
 
 void T_Null::ToXML(TScriptStream& Stream) {
-  Stream.Emit("<");
-  Stream.Emit(XMLIdToStr[XMLId]);
-  Stream.EmitLn(" />");
+  Stream.EmitLine({"<", XMLIdText[XMLId], " />"});
 }

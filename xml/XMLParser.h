@@ -24,6 +24,13 @@ inline constexpr const char* XMLIdToStr[XMLIdCount] = {
 #undef LORTEX_XML_TEXT
 };
 
+// The same texts with their lengths, for the XML writer.
+inline constexpr std::string_view XMLIdText[XMLIdCount] = {
+#define LORTEX_XML_VIEW(name) std::string_view(#name),
+    LORTEX_XML_IDS(LORTEX_XML_VIEW)
+#undef LORTEX_XML_VIEW
+};
+
 namespace XMLParser {
 // Load hook of this source. The tag-text table and the keyword table are
 // constant data, so there is nothing left to fill at load time.

@@ -151,4 +151,34 @@ TEST(ScriptStream, TakeStringHandsOverTheText) {
   EXPECT_EQ(s.AsString(), "  b\r\n");
 }
 
+// EmitLine and EmitRaw write what Emit of each piece and EmitLn write: for
+// pieces of every short length, indentation of every depth, and a text long
+// enough to grow the buffer many times.
+TEST(ScriptStream, EmitLineAndEmitRawWriteWhatEmitWrites) {
+  const std::string letters = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGH";
+  TScriptStream lines;
+  TScriptStream pieces;
+  for (int round = 0; round < 3000; ++round) {
+    const int depth = round % 41;
+    const std::string a = letters.substr(0, round % 23);
+    const std::string b = letters.substr(round % 5, round % 41);
+    lines.Indent = pieces.Indent = depth;
+    if (round % 2) {
+      lines.EmitLine({"<", a, b, " />"});
+    } else {
+      lines.Emit("<");
+      lines.Emit(a);
+      char* raw = lines.EmitRaw(b.size());
+      b.copy(raw, b.size());
+      lines.EmitLine({"", " />"});
+    }
+    pieces.Emit("<");
+    pieces.Emit(a);
+    pieces.Emit(b);
+    pieces.EmitLn(" />");
+    ASSERT_EQ(lines.Size(), pieces.Size()) << "round " << round;
+  }
+  EXPECT_EQ(lines.AsString(), pieces.AsString());
+}
+
 }  // namespace

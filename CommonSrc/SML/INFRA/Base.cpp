@@ -116,22 +116,16 @@ void TBase::OptionalToXml(TScriptStream& Stream, TBase* Element) {
     Element->ToXML(Stream);
     return;
   }
-  Stream.XMLOpenTagLn(XMLIdToStr[xmlOptional]);
+  Stream.XMLOpenTagLn(XMLIdText[xmlOptional]);
   ++Stream.Indent;
   Element->ToXML(Stream);
   --Stream.Indent;
-  Stream.XMLCloseTagLn(XMLIdToStr[xmlOptional]);
+  Stream.XMLCloseTagLn(XMLIdText[xmlOptional]);
 }
 
 void TBase::EmitTagAttrLine(TScriptStream& Stream, TXMLId Tag, TXMLId Attr,
                             std::string_view Value) {
-  Stream.Emit("<");
-  Stream.Emit(XMLIdToStr[Tag]);
-  Stream.Emit(" ");
-  Stream.Emit(XMLIdToStr[Attr]);
-  Stream.Emit("=\"");
-  Stream.Emit(Value);
-  Stream.EmitLn("\" />");
+  Stream.EmitLine({"<", XMLIdText[Tag], " ", XMLIdText[Attr], "=\"", Value, "\" />"});
 }
 
 std::u16string_view TBase::ObjectStrFromXml(TXMLParser& XMLParser) const {

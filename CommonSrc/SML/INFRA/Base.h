@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "CommonSrc/SML/INFRA/ElementArena.h"
 #include "CommonSrc/SML/INFRA/PduWrapper.h"
 #include "CommonSrc/SML/INFRA/ScriptStream.h"
 #include "CommonSrc/SML/INFRA/StringWrapper.h"
@@ -56,6 +57,9 @@ class TBase {
   TBase(const TBase&) = delete;
   TBase& operator=(const TBase&) = delete;
   virtual ~TBase() = default;
+  // Element objects take their memory from the current element arena, if any.
+  static void* operator new(std::size_t Size) { return TElementArena::Allocate(Size); }
+  static void operator delete(void* Object) noexcept { TElementArena::Release(Object); }
 
   static constexpr bool IsChoice = false;
   // The exact class name, as the failure texts show it.

@@ -16,11 +16,11 @@ void TChoice::WriteXml(TScriptStream& Stream) {
     value.ToXML(Stream);
     return;
   }
-  Stream.XMLOpenTagLn(XMLIdToStr[XMLId]);
+  Stream.XMLOpenTagLn(XMLIdText[XMLId]);
   ++Stream.Indent;
   value.ToXML(Stream);
   --Stream.Indent;
-  Stream.XMLCloseTagLn(XMLIdToStr[XMLId]);
+  Stream.XMLCloseTagLn(XMLIdText[XMLId]);
 }
 
 void RaiseChoiceError(const char* ClassName, const char* What) {

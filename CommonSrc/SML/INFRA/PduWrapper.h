@@ -5,23 +5,31 @@
 #include <string_view>
 #include <utility>
 
+#include "CommonSrc/SML/INFRA/ByteBuffer.h"
+
 class TPduWrapper {
  public:
-  void AppendByte(uint8_t b) { FMemoryStream.push_back(static_cast<char>(b)); }
-  void AppendString(std::string_view s) { FMemoryStream.append(s); }
-  int64_t GetPosition() const { return static_cast<int64_t>(FMemoryStream.size()); }
+  void AppendByte(uint8_t b) { FMemoryStream.Append(static_cast<char>(b)); }
+  void AppendString(std::string_view s) { FMemoryStream.Append(s); }
+  int64_t GetPosition() const { return static_cast<int64_t>(FMemoryStream.Size()); }
   int64_t Position() const { return GetPosition(); }
-  std::string AsString() const { return FMemoryStream; }
+  std::string AsString() const { return std::string(FMemoryStream.View()); }
   // The bytes at the positions FirstIndex up to, not including, LastIndex.
   std::string SubString(int64_t FirstIndex, int64_t LastIndex) const {
     return std::string(View(FirstIndex, LastIndex));
   }
   std::string_view View(int64_t FirstIndex, int64_t LastIndex) const;
-  // Hands the buffer over; the writer is empty afterwards.
-  std::string TakeBytes() { return std::exchange(FMemoryStream, {}); }
+  // The bytes; the writer is empty afterwards.
+  std::string TakeBytes() {
+    std::string bytes(FMemoryStream.View());
+    FMemoryStream = TByteBuffer();
+    return bytes;
+  }
+  // Hands the bytes over without a copy; the writer is empty afterwards.
+  TByteBuffer TakeBuffer() { return std::move(FMemoryStream); }
 
   int64_t FirstPosInCRC = 0;
 
  private:
-  std::string FMemoryStream;
+  TByteBuffer FMemoryStream;
 };

@@ -33,11 +33,7 @@ void TSMLNumeric::ToPdu(TPduWrapper& Pdu) {
 void TSMLNumeric::ToXML(TScriptStream& Stream) {
   char digits[24];
   const auto end = std::to_chars(digits, digits + sizeof digits, Value).ptr;
-  Stream.Emit("<");
-  Stream.Emit(XMLIdToStr[XMLId]);
-  Stream.Emit(" ");
-  Stream.Emit(XMLIdToStr[xmlValue]);
-  Stream.Emit(" = \"");
-  Stream.Emit(StrForValue.empty() ? std::string_view(digits, end - digits) : StrForValue);
-  Stream.EmitLn("\" />");
+  Stream.EmitLine({"<", XMLIdText[XMLId], " ", XMLIdText[xmlValue], " = \"",
+                   StrForValue.empty() ? std::string_view(digits, end - digits) : StrForValue,
+                   "\" />"});
 }

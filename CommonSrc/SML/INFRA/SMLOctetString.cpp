@@ -71,8 +71,15 @@ void TSMLOctetString::ToXML(TScriptStream& Stream) {
   if (!StrForValue.empty() || Value.empty()) {
     EmitTagAttrLine(Stream, XMLId, xmlValue, StrForValue);
   } else if (IsTextForm(Value)) {
-    EmitTagAttrLine(Stream, XMLId, xmlValue, "\\" + Value);
+    Stream.EmitLine({"<", XMLIdText[XMLId], " ", XMLIdText[xmlValue], "=\"\\", Value, "\" />"});
   } else {
-    EmitTagAttrLine(Stream, XMLId, xmlValue, "0x" + StringConversions::ByteStrToHexStr(Value));
+    // <Tag Value="0x..." /> with the hex digits written in place.
+    Stream.Emit("<");
+    Stream.Emit(XMLIdText[XMLId]);
+    Stream.Emit(" ");
+    Stream.Emit(XMLIdText[xmlValue]);
+    Stream.Emit("=\"0x");
+    StringConversions::ByteStrToHex(Value, Stream.EmitRaw(2 * Value.size()));
+    Stream.EmitLn("\" />");
   }
 }

@@ -1,5 +1,6 @@
 #include "CommonSrc/SML/INFRA/SMLSequenceOf.h"
 
+#include <charconv>
 #include <stdexcept>
 #include <string>
 
@@ -42,11 +43,13 @@ void TSMLSequenceOf::LoadFromXmlElementsOfTag(TXMLParser& XMLParser, TXMLId Elem
 }
 
 void TSMLSequenceOf::SaveToXml(TScriptStream& Stream) {
-  const char* tag = XMLIdToStr[XMLId];
-  if (ForceAnyQty)
-    Stream.XMLOpenTagLn(Format("%s %s = \"ANY_QTY\" ", tag, XMLIdToStr[xmlQty]));
-  else
-    Stream.XMLOpenTagLn(Format("%s %s = \"%zu\" ", tag, XMLIdToStr[xmlQty], Elements.size()));
+  const std::string_view tag = XMLIdText[XMLId];
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, Elements.size()).ptr;
+  // The start tag with its count: <Tag Qty = "N" >.
+  Stream.EmitLine(
+      {"<", tag, " ", XMLIdText[xmlQty], " = \"",
+       ForceAnyQty ? std::string_view("ANY_QTY") : std::string_view(digits, end - digits), "\" >"});
   ++Stream.Indent;
   for (auto& element : Elements) {
     if (element->AsChoice()) element->XMLId = xmlIgnore;

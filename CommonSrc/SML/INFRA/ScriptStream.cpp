@@ -1,23 +1,19 @@
 #include "CommonSrc/SML/INFRA/ScriptStream.h"
 
+#include <utility>
+
 std::string TScriptStream::IndentStr() const {
   return Indent > 0 ? std::string(2 * static_cast<std::size_t>(Indent), ' ') : std::string();
-}
-
-void TScriptStream::XMLOpenTagLn(std::string_view Tag) {
-  Emit("<");
-  Emit(Tag);
-  EmitLn(">");
-}
-
-void TScriptStream::XMLCloseTagLn(std::string_view Tag) {
-  Emit("</");
-  Emit(Tag);
-  EmitLn(">");
 }
 
 void TScriptStream::XMLComment(std::string_view s) {
   Emit("<!-- ");
   Emit(s);
   Emit(" --> ");
+}
+
+std::string TScriptStream::TakeString() {
+  std::string text(FBuffer.View());
+  FBuffer = TByteBuffer();
+  return text;
 }

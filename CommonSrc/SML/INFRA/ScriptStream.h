@@ -2,40 +2,110 @@
 // The XML writer: whole lines, indented two blanks a level, ended by CR LF.
 // It is only ever given ASCII, so it keeps its text as 8-bit characters.
 #include <cstdint>
+#include <cstring>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "CommonSrc/SML/INFRA/ByteBuffer.h"
+
 class TScriptStream {
  public:
   void Emit(std::string_view s) {
-    if (!LineNotEmpty) AppendIndent();
-    FBuffer.append(s);
-    LineNotEmpty = true;
+    char* p = Room(s.size());
+    std::memcpy(p, s.data(), s.size());
+    FBuffer.Commit(s.size());
   }
   void EmitLn(std::string_view s = {}) {
-    Emit(s);
-    FBuffer.append("\r\n", 2);
+    char* p = Room(s.size() + 2);
+    std::memcpy(p, s.data(), s.size());
+    p[s.size()] = '\r';
+    p[s.size() + 1] = '\n';
+    FBuffer.Commit(s.size() + 2);
     LineNotEmpty = false;
   }
+  // EmitLn of the pieces one after the other, with one check of the room;
+  // inline, so that pieces of a constant length cost a move each.
+  void EmitLine(std::initializer_list<std::string_view> Pieces) {
+    std::size_t length = 2;
+    for (std::string_view piece : Pieces) length += piece.size();
+    char* p = Room(length);
+    for (std::string_view piece : Pieces) {
+      CopyShort(p, piece.data(), piece.size());
+      p += piece.size();
+    }
+    p[0] = '\r';
+    p[1] = '\n';
+    FBuffer.Commit(length);
+    LineNotEmpty = false;
+  }
+  // Count bytes on the current line, which the caller writes at the address
+  // returned before it writes anything else.
+  char* EmitRaw(std::size_t Count) {
+    char* p = Room(Count);
+    FBuffer.Commit(Count);
+    return p;
+  }
   std::string IndentStr() const;
-  void XMLOpenTagLn(std::string_view Tag);
-  void XMLCloseTagLn(std::string_view Tag);
+  void XMLOpenTagLn(std::string_view Tag) { EmitLine({"<", Tag, ">"}); }
+  void XMLCloseTagLn(std::string_view Tag) { EmitLine({"</", Tag, ">"}); }
   void XMLComment(std::string_view s);
 
-  std::string AsString() const { return FBuffer; }
-  // Hands the text over; the writer is empty afterwards.
-  std::string TakeString() { return std::exchange(FBuffer, {}); }
+  std::string AsString() const { return std::string(FBuffer.View()); }
+  // The text; the writer is empty afterwards.
+  std::string TakeString();
+  // Hands the text over without a copy; the writer is empty afterwards.
+  TByteBuffer TakeBuffer() { return std::move(FBuffer); }
   // Raw bytes at the end of the buffer, and its size in bytes.
-  void Write(std::string_view Bytes) { FBuffer.append(Bytes); }
-  std::size_t Size() const { return FBuffer.size(); }
+  void Write(std::string_view Bytes) { FBuffer.Append(Bytes); }
+  std::size_t Size() const { return FBuffer.Size(); }
 
   bool LineNotEmpty = false;
   int32_t Indent = 0;
 
  private:
-  void AppendIndent() {
-    if (Indent > 0) FBuffer.append(2 * static_cast<std::size_t>(Indent), ' ');
+  // Room for Count more bytes on the current line, after its indentation
+  // when the line is still empty; the caller commits them.
+  char* Room(std::size_t Count) {
+    const std::size_t indent =
+        LineNotEmpty || Indent <= 0 ? 0 : 2 * static_cast<std::size_t>(Indent);
+    char* p = FBuffer.Room(indent + Count);
+    if (indent > 0) Blanks(p, indent);
+    FBuffer.Commit(indent);
+    LineNotEmpty = true;
+    return p + indent;
   }
-  std::string FBuffer;
+
+  // A copy of a few bytes without a call: two moves that may overlap.
+  static void CopyShort(char* To, const char* From, std::size_t n) {
+    if (n >= 8 && n <= 16) {
+      Move<8>(To, From);
+      Move<8>(To + n - 8, From + n - 8);
+    } else if (n >= 4 && n < 8) {
+      Move<4>(To, From);
+      Move<4>(To + n - 4, From + n - 4);
+    } else if (n > 0 && n < 4) {
+      To[0] = From[0];
+      To[n / 2] = From[n / 2];
+      To[n - 1] = From[n - 1];
+    } else if (n > 16) {
+      std::memcpy(To, From, n);
+    }
+  }
+  template <std::size_t N>
+  static void Move(char* To, const char* From) {
+    char bytes[N];
+    std::memcpy(bytes, From, N);
+    std::memcpy(To, bytes, N);
+  }
+  static void Blanks(char* To, std::size_t n) {
+    static constexpr char Spaces[] = "                                ";
+    if (n <= sizeof Spaces - 1)
+      CopyShort(To, Spaces, n);
+    else
+      std::memset(To, ' ', n);
+  }
+
+  TByteBuffer FBuffer;
 };

@@ -11,14 +11,18 @@
 
 namespace StringConversions {
 
-std::string ByteStrToHexStr(std::string_view s) {
+void ByteStrToHex(std::string_view s, char* Out) {
   static constexpr char Digits[] = "0123456789ABCDEF";
-  std::string out(2 * s.size(), '0');
   for (std::size_t i = 0; i < s.size(); ++i) {
     const auto b = static_cast<uint8_t>(s[i]);
-    out[2 * i] = Digits[b >> 4];
-    out[2 * i + 1] = Digits[b & 0xF];
+    Out[2 * i] = Digits[b >> 4];
+    Out[2 * i + 1] = Digits[b & 0xF];
   }
+}
+
+std::string ByteStrToHexStr(std::string_view s) {
+  std::string out(2 * s.size(), '0');
+  ByteStrToHex(s, out.data());
   return out;
 }
 

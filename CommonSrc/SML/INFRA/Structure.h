@@ -95,7 +95,7 @@ class TStructure : public TElement<Self, TBase> {
   }
 
   void ToXML(TScriptStream& Stream) override {
-    Stream.XMLOpenTagLn(XMLIdToStr[this->XMLId]);
+    Stream.XMLOpenTagLn(XMLIdText[this->XMLId]);
     ++Stream.Indent;
     ForEachField([&](const auto& f) {
       if (auto& field = Me().*f.Member)
@@ -104,7 +104,7 @@ class TStructure : public TElement<Self, TBase> {
         MissingField(f.Id);
     });
     --Stream.Indent;
-    Stream.XMLCloseTagLn(XMLIdToStr[this->XMLId]);
+    Stream.XMLCloseTagLn(XMLIdText[this->XMLId]);
   }
 
  private:

@@ -1,0 +1,52 @@
+#include "CommonSrc/SML/INFRA/ByteBuffer.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <utility>
+
+TByteBuffer::TByteBuffer(TByteBuffer&& Other) noexcept
+    : FData(std::exchange(Other.FData, nullptr)),
+      FSize(std::exchange(Other.FSize, 0)),
+      FCapacity(std::exchange(Other.FCapacity, 0)) {}
+
+TByteBuffer& TByteBuffer::operator=(TByteBuffer&& Other) noexcept {
+  if (this != &Other) {
+    std::free(FData);
+    FData = std::exchange(Other.FData, nullptr);
+    FSize = std::exchange(Other.FSize, 0);
+    FCapacity = std::exchange(Other.FCapacity, 0);
+  }
+  return *this;
+}
+
+TByteBuffer::~TByteBuffer() {
+  std::free(FData);
+}
+
+// The room doubles, so that appending stays linear in the length of the text.
+void TByteBuffer::Grow(std::size_t Count) {
+  if (Count > SIZE_MAX / 2 - FSize) throw std::bad_alloc();
+  const std::size_t needed = FSize + Count;
+  std::size_t capacity = FCapacity < 512 ? 512 : FCapacity;
+  while (capacity < needed) capacity *= 2;
+  void* data = std::realloc(FData, capacity);
+  if (!data) throw std::bad_alloc();
+  FData = static_cast<char*>(data);
+  FCapacity = capacity;
+}
+
+void TByteBuffer::Fit() noexcept {
+  if (FSize == FCapacity) return;
+  if (FSize == 0) {
+    std::free(FData);
+    FData = nullptr;
+    FCapacity = 0;
+    return;
+  }
+  // Shrinking in place; when it fails the block stays as it is.
+  if (void* data = std::realloc(FData, FSize)) {
+    FData = static_cast<char*>(data);
+    FCapacity = FSize;
+  }
+}

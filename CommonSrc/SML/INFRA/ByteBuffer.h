@@ -1,0 +1,50 @@
+#pragma once
+// The growing block of bytes behind both writers, handed over whole to the
+// result buffer. It lives on the C heap and grows by realloc, which can move
+// a large block to more room without copying it and does not touch the room
+// before it is written, so a writer's peak memory stays near its text.
+#include <cstddef>
+#include <cstring>
+#include <string_view>
+
+class TByteBuffer {
+ public:
+  TByteBuffer() = default;
+  TByteBuffer(TByteBuffer&& Other) noexcept;
+  TByteBuffer& operator=(TByteBuffer&& Other) noexcept;
+  ~TByteBuffer();
+
+  // Room for Count more bytes at the end, which the caller writes and then
+  // adds with Commit.
+  char* Room(std::size_t Count) {
+    if (FCapacity - FSize < Count) Grow(Count);
+    return FData + FSize;
+  }
+  void Commit(std::size_t Count) { FSize += Count; }
+  void Append(std::string_view s) {
+    if (s.empty()) return;
+    std::memcpy(Room(s.size()), s.data(), s.size());
+    FSize += s.size();
+  }
+  void Append(char c) {
+    *Room(1) = c;
+    ++FSize;
+  }
+  // Keeps the first Size bytes; a larger size changes nothing.
+  void Cut(std::size_t Size) {
+    if (Size < FSize) FSize = Size;
+  }
+  // Gives the room beyond the bytes back; the block may move.
+  void Fit() noexcept;
+
+  const char* Data() const { return FData; }
+  std::size_t Size() const { return FSize; }
+  std::string_view View() const { return {FData, FSize}; }
+
+ private:
+  void Grow(std::size_t Count);
+
+  char* FData = nullptr;
+  std::size_t FSize = 0;
+  std::size_t FCapacity = 0;
+};

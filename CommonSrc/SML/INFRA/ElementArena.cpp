@@ -1,0 +1,116 @@
+#include "CommonSrc/SML/INFRA/ElementArena.h"
+
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define LORTEX_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define LORTEX_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define LORTEX_POISON(p, n) ((void)(p), (void)(n))
+#define LORTEX_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+
+namespace {
+
+// Every object is preceded by its header, which names the arena it came
+// from (none for the heap); the object behind it keeps the heap's alignment.
+struct alignas(std::max_align_t) THeader {
+  TElementArena* Owner;
+  std::size_t Size;
+};
+
+constexpr std::size_t Align = alignof(std::max_align_t);
+constexpr std::size_t ChunkBytes = 64 * 1024;
+
+constexpr std::size_t RoundUp(std::size_t n) {
+  return (n + Align - 1) / Align * Align;
+}
+
+// One conversion runs on one thread at a time, so the current arena is per
+// thread; only this source touches it.
+thread_local TElementArena* Current = nullptr;
+
+}  // namespace
+
+struct TElementArena::TChunk {
+  TChunk* Next;
+  alignas(std::max_align_t) char Data[ChunkBytes];
+};
+
+TElementArena::~TElementArena() {
+  while (FFirst) {
+    TChunk* next = FFirst->Next;
+    LORTEX_UNPOISON(FFirst->Data, ChunkBytes);
+    delete FFirst;
+    FFirst = next;
+  }
+}
+
+TElementArena::TScope::TScope(TElementArena& Arena) : FArena(Arena), FPrevious(Current) {
+  Current = &Arena;
+}
+
+TElementArena::TScope::~TScope() {
+  Current = FPrevious;
+  // An object that outlives its scope keeps the memory it holds.
+  if (FArena.FLive == 0) FArena.Reset();
+}
+
+std::size_t TElementArena::Chunks() const {
+  std::size_t n = 0;
+  for (const TChunk* c = FFirst; c; c = c->Next) ++n;
+  return n;
+}
+
+void* TElementArena::Allocate(std::size_t Size) {
+  const std::size_t total = sizeof(THeader) + RoundUp(Size);
+  TElementArena* arena = total <= ChunkBytes ? Current : nullptr;
+  void* block = arena ? arena->Take(total) : ::operator new(total);
+  THeader* header = new (block) THeader{arena, total};
+  return header + 1;
+}
+
+void TElementArena::Release(void* Object) noexcept {
+  if (!Object) return;
+  THeader* header = static_cast<THeader*>(Object) - 1;
+  TElementArena* arena = header->Owner;
+  if (!arena) {
+    ::operator delete(header);
+    return;
+  }
+  --arena->FLive;
+  LORTEX_POISON(header, header->Size);
+}
+
+void* TElementArena::Take(std::size_t Size) {
+  if (static_cast<std::size_t>(FEnd - FNext) < Size) {
+    // The next chunk kept from an earlier use, or a new one.
+    TChunk* next = FCurrent && FCurrent->Next ? FCurrent->Next : NewChunk();
+    FCurrent = next;
+    FNext = next->Data;
+    FEnd = next->Data + ChunkBytes;
+  }
+  void* block = FNext;
+  FNext += Size;
+  ++FLive;
+  LORTEX_UNPOISON(block, Size);
+  return block;
+}
+
+TElementArena::TChunk* TElementArena::NewChunk() {
+  TChunk* chunk = new TChunk;
+  chunk->Next = nullptr;
+  LORTEX_POISON(chunk->Data, ChunkBytes);
+  if (FCurrent)
+    FCurrent->Next = chunk;
+  else
+    FFirst = chunk;
+  return chunk;
+}
+
+void TElementArena::Reset() noexcept {
+  FCurrent = FFirst;
+  FNext = FFirst ? FFirst->Data : nullptr;
+  FEnd = FFirst ? FFirst->Data + ChunkBytes : nullptr;
+}

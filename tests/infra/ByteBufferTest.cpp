@@ -1,0 +1,80 @@
+// The writers' growing block: its bytes survive every growth and every move,
+// and cutting and fitting keep exactly the bytes asked for.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "CommonSrc/SML/INFRA/ByteBuffer.h"
+
+namespace {
+
+// Pieces of 0 to 700 bytes, each byte telling where it stands.
+std::string Piece(std::size_t Nr, std::size_t At) {
+  std::string piece((Nr * 37) % 701, '\0');
+  for (std::size_t i = 0; i < piece.size(); ++i) piece[i] = static_cast<char>((At + i) * 131 >> 3);
+  return piece;
+}
+
+TEST(ByteBuffer, KeepsEveryByteAcrossItsGrowth) {
+  TByteBuffer buffer;
+  std::string expected;
+  for (std::size_t nr = 0; expected.size() < 3'000'000; ++nr) {
+    const std::string piece = Piece(nr, expected.size());
+    switch (nr % 3) {
+      case 0:
+        buffer.Append(piece);
+        break;
+      case 1:
+        for (char c : piece) buffer.Append(c);
+        break;
+      default: {
+        // More room asked for than used.
+        char* room = buffer.Room(piece.size() + 100);
+        piece.copy(room, piece.size());
+        buffer.Commit(piece.size());
+      }
+    }
+    expected += piece;
+    ASSERT_EQ(buffer.Size(), expected.size());
+  }
+  EXPECT_EQ(buffer.View(), expected);
+}
+
+TEST(ByteBuffer, CutAndFitKeepTheBytesAskedFor) {
+  TByteBuffer buffer;
+  const std::string text = Piece(19, 0) + Piece(20, 0) + Piece(21, 0);
+  buffer.Append(text);
+  buffer.Cut(text.size() + 5);
+  EXPECT_EQ(buffer.View(), text);
+  buffer.Cut(100);
+  buffer.Fit();
+  EXPECT_EQ(buffer.View(), text.substr(0, 100));
+  buffer.Append("xy");
+  EXPECT_EQ(buffer.View(), text.substr(0, 100) + "xy");
+  buffer.Cut(0);
+  buffer.Fit();
+  EXPECT_EQ(buffer.Size(), 0u);
+  EXPECT_EQ(buffer.Data(), nullptr);
+  buffer.Append('z');
+  EXPECT_EQ(buffer.View(), "z");
+}
+
+TEST(ByteBuffer, AMoveTakesTheBytesAndLeavesNone) {
+  TByteBuffer buffer;
+  EXPECT_EQ(buffer.Data(), nullptr);
+  EXPECT_EQ(buffer.Size(), 0u);
+  buffer.Append("abc");
+  const char* data = buffer.Data();
+  TByteBuffer taken = std::move(buffer);
+  EXPECT_EQ(taken.Data(), data);
+  EXPECT_EQ(taken.View(), "abc");
+  EXPECT_EQ(buffer.Size(), 0u);
+  EXPECT_EQ(buffer.Data(), nullptr);
+  buffer.Append("de");
+  taken = std::move(buffer);
+  EXPECT_EQ(taken.View(), "de");
+  EXPECT_EQ(buffer.Size(), 0u);
+}
+
+}  // namespace
