@@ -63,9 +63,11 @@ bool ShortDecimal(std::u16string_view s, int64_t& result) {
   std::size_t i = !s.empty() && s[0] == u'-' ? 1 : 0;
   const std::size_t first = i;
   int64_t value = 0;
-  for (; i < s.size() && s[i] >= u'0' && s[i] <= u'9'; ++i) value = value * 10 + (s[i] - u'0');
-  const std::size_t digits = i - first;
-  if (digits == 0 || digits > 18 || (i < s.size() && IsKept(s[i]))) return false;
+  for (; i < s.size() && s[i] >= u'0' && s[i] <= u'9'; ++i) {
+    if (i - first == 18) return false;
+    value = value * 10 + (s[i] - u'0');
+  }
+  if (i == first || (i < s.size() && IsKept(s[i]))) return false;
   result = first == 1 ? -value : value;
   return true;
 }

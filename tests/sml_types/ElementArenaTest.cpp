@@ -39,7 +39,8 @@ TEST(ElementArena, AMessageLivesInTheArenaWhoseMemoryTheNextOneReuses) {
     EXPECT_EQ(message.get(), first);
     EXPECT_EQ(XmlToPdu(XmlOf(*message)), Example);
   }
-  EXPECT_EQ(arena.Chunks(), 1u);
+  // A small message fits the arena's own first block.
+  EXPECT_EQ(arena.Chunks(), 0u);
 }
 
 TEST(ElementArena, AFailurePartWayLeavesNoElementBehind) {

@@ -38,7 +38,12 @@ struct TElementArena::TChunk {
   alignas(std::max_align_t) char Data[ChunkBytes];
 };
 
+TElementArena::TElementArena() {
+  LORTEX_POISON(FFirstBlock, FirstBytes);
+}
+
 TElementArena::~TElementArena() {
+  LORTEX_UNPOISON(FFirstBlock, FirstBytes);
   while (FFirst) {
     TChunk* next = FFirst->Next;
     LORTEX_UNPOISON(FFirst->Data, ChunkBytes);
@@ -84,13 +89,7 @@ void TElementArena::Release(void* Object) noexcept {
 }
 
 void* TElementArena::Take(std::size_t Size) {
-  if (static_cast<std::size_t>(FEnd - FNext) < Size) {
-    // The next chunk kept from an earlier use, or a new one.
-    TChunk* next = FCurrent && FCurrent->Next ? FCurrent->Next : NewChunk();
-    FCurrent = next;
-    FNext = next->Data;
-    FEnd = next->Data + ChunkBytes;
-  }
+  if (static_cast<std::size_t>(FEnd - FNext) < Size) NextChunk();
   void* block = FNext;
   FNext += Size;
   ++FLive;
@@ -98,19 +97,22 @@ void* TElementArena::Take(std::size_t Size) {
   return block;
 }
 
-TElementArena::TChunk* TElementArena::NewChunk() {
-  TChunk* chunk = new TChunk;
-  chunk->Next = nullptr;
-  LORTEX_POISON(chunk->Data, ChunkBytes);
-  if (FCurrent)
-    FCurrent->Next = chunk;
-  else
-    FFirst = chunk;
-  return chunk;
+// The chunk after the current one: one kept from an earlier use, or a new one.
+void TElementArena::NextChunk() {
+  TChunk* next = FCurrent ? FCurrent->Next : FFirst;
+  if (!next) {
+    next = new TChunk;
+    next->Next = nullptr;
+    LORTEX_POISON(next->Data, ChunkBytes);
+    (FCurrent ? FCurrent->Next : FFirst) = next;
+  }
+  FCurrent = next;
+  FNext = next->Data;
+  FEnd = next->Data + ChunkBytes;
 }
 
 void TElementArena::Reset() noexcept {
-  FCurrent = FFirst;
-  FNext = FFirst ? FFirst->Data : nullptr;
-  FEnd = FFirst ? FFirst->Data + ChunkBytes : nullptr;
+  FCurrent = nullptr;
+  FNext = FFirstBlock;
+  FEnd = FFirstBlock + FirstBytes;
 }

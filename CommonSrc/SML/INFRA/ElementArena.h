@@ -8,7 +8,7 @@
 
 class TElementArena {
  public:
-  TElementArena() = default;
+  TElementArena();
   TElementArena(const TElementArena&) = delete;
   TElementArena& operator=(const TElementArena&) = delete;
   // Frees the arena's memory; no object of it may be left by then.
@@ -34,18 +34,22 @@ class TElementArena {
 
   // Objects that took their memory from the arena and still hold it.
   std::size_t LiveObjects() const { return FLive; }
-  // Blocks of memory the arena holds.
+  // Blocks of memory the arena holds besides its own first one.
   std::size_t Chunks() const;
 
  private:
   struct TChunk;
   void* Take(std::size_t Size);
-  TChunk* NewChunk();
+  void NextChunk();
   void Reset() noexcept;
 
+  // The first block is part of the arena, so that a small message costs no
+  // allocation at all; the chunks after it are allocated as needed and kept.
+  static constexpr std::size_t FirstBytes = 4096;
+  alignas(std::max_align_t) char FFirstBlock[FirstBytes];
   TChunk* FFirst = nullptr;
   TChunk* FCurrent = nullptr;
-  char* FNext = nullptr;
-  char* FEnd = nullptr;
+  char* FNext = FFirstBlock;
+  char* FEnd = FFirstBlock + FirstBytes;
   std::size_t FLive = 0;
 };

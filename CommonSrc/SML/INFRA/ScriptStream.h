@@ -14,12 +14,12 @@ class TScriptStream {
  public:
   void Emit(std::string_view s) {
     char* p = Room(s.size());
-    std::memcpy(p, s.data(), s.size());
+    if (!s.empty()) std::memcpy(p, s.data(), s.size());
     FBuffer.Commit(s.size());
   }
   void EmitLn(std::string_view s = {}) {
     char* p = Room(s.size() + 2);
-    std::memcpy(p, s.data(), s.size());
+    if (!s.empty()) std::memcpy(p, s.data(), s.size());
     p[s.size()] = '\r';
     p[s.size() + 1] = '\n';
     FBuffer.Commit(s.size() + 2);
