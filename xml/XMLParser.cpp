@@ -85,7 +85,7 @@ uint64_t FoldCase4(uint64_t v) {
 
 bool SameName(std::u16string_view a, int Id) {
   const std::size_t n = a.size();
-  if (n != FoldedNames.Length[Id]) return false;
+  if (Id >= XMLIdCount || n != FoldedNames.Length[Id]) return false;
   const char16_t* b = FoldedNames.Text[Id];
   if (n < 4) {
     for (std::size_t i = 0; i < n; ++i)
@@ -133,6 +133,23 @@ bool IsNameChar(char16_t c) {
 // Out of line, so that the lookup itself stays small.
 [[noreturn]] void UnknownIdentifier(std::u16string_view Name) {
   TXMLParser::RaiseLexError(Format("'%s' unknown identifier", NameText(Name).c_str()));
+}
+
+// The name at p, which p passes.
+std::u16string_view ReadName(const char16_t*& p) {
+  const char16_t* start = p;
+  while (IsNameChar(*p)) ++p;
+  return {start, static_cast<std::size_t>(p - start)};
+}
+
+// White space inside a tag, counting its line feeds.
+const char16_t* SkipWhiteInTag(const char16_t* p, int32_t& LineNr) {
+  for (;; ++p) {
+    if (*p == u'\n')
+      ++LineNr;
+    else if (*p != u' ' && *p != u'\t' && *p != u'\r')
+      return p;
+  }
 }
 
 }  // namespace
@@ -204,26 +221,6 @@ void TXMLParser::SkipBetweenTokens() {
   }
 }
 
-void TXMLParser::SkipWhiteInTag() {
-  for (;;) {
-    const char16_t c = Current();
-    if (c == u'\n') {
-      IncLineNr();
-    } else if (c != u' ' && c != u'\t' && c != u'\r') {
-      return;
-    }
-    Advance();
-  }
-}
-
-std::u16string_view TXMLParser::ReadName() {
-  const char16_t* start = FText + FState.FNextIdx;
-  const char16_t* p = start;
-  while (IsNameChar(*p)) ++p;
-  FState.FNextIdx = static_cast<int32_t>(p - FText);
-  return {start, static_cast<std::size_t>(p - start)};
-}
-
 void TXMLParser::SkipMarkup() {
   FState.FToken = xtComment;
   while (Current() != 0) {
@@ -234,54 +231,65 @@ void TXMLParser::SkipMarkup() {
   }
 }
 
+// Reads through a local cursor; the position is stored back before anything
+// that may raise and at the end.
 void TXMLParser::ReadTag() {
   TXMLParserState& s = FState;
   s.FToken = xtUnknown;
   s.FHasAttribute = false;
   s.FFullElement = false;
-  bool stop = false;
-  if (Current() == u'/') {
-    stop = true;
-    Advance();
+  const char16_t* p = FText + s.FNextIdx;
+  auto index = [&] { return static_cast<int32_t>(p - FText); };
+  const bool stop = *p == u'/';
+  if (stop) ++p;
+  if (!IsNameStart(*p)) {
+    s.FNextIdx = index();
+    return;
   }
-  if (!IsNameStart(Current())) return;
-  s.FTokenIdx = s.FNextIdx;
-  s.FTagIdentifier = ReadName();
-  SkipWhiteInTag();
-  if (Current() == u'>') {
-    Advance();
+  s.FTokenIdx = index();
+  s.FTagIdentifier = ReadName(p);
+  p = SkipWhiteInTag(p, s.FLineNr);
+  if (*p == u'>') {
+    ++p;
+    s.FNextIdx = index();
     s.FToken = stop ? xtStopTag : xtStartTag;
     return;
   }
-  if (IsNameStart(Current())) {
-    s.FTokenIdx = s.FNextIdx;
-    s.FAttribIdentifier = ReadName();
-    s.FAttributeId = KeyWord(s.FAttribIdentifier);
+  if (IsNameStart(*p)) {
+    s.FTokenIdx = index();
+    s.FAttribIdentifier = ReadName(p);
+    s.FNextIdx = index();
+    // Most tags carry the attribute of the tag before.
+    if (!SameName(s.FAttribIdentifier, s.FAttributeId))
+      s.FAttributeId = KeyWord(s.FAttribIdentifier);
     s.FHasAttribute = true;
-    SkipWhiteInTag();
-    if (Current() != u'=') return;
-    Advance();
-    SkipWhiteInTag();
+    p = SkipWhiteInTag(p, s.FLineNr);
+    if (*p != u'=') {
+      s.FNextIdx = index();
+      return;
+    }
+    p = SkipWhiteInTag(p + 1, s.FLineNr);
     s.FAttribValue = {};
-    if (Current() != u'"') RaiseLexError("Double-quote expected");
-    s.FTokenIdx = s.FNextIdx;
-    Advance();
-    const char16_t* start = FText + s.FNextIdx;
-    const char16_t* p = start;
+    if (*p != u'"') {
+      s.FNextIdx = index();
+      RaiseLexError("Double-quote expected");
+    }
+    s.FTokenIdx = index();
+    const char16_t* value = ++p;
     while (*p != u'"' && *p != 0) ++p;
-    s.FNextIdx = static_cast<int32_t>(p - FText);
-    s.FAttribValue = {start, static_cast<std::size_t>(p - start)};
-    if (Current() == u'"') Advance();
-    SkipWhiteInTag();
+    s.FAttribValue = {value, static_cast<std::size_t>(p - value)};
+    if (*p == u'"') ++p;
+    p = SkipWhiteInTag(p, s.FLineNr);
   }
-  if (Current() == u'/') {
+  if (*p == u'/') {
     s.FFullElement = true;
-    Advance();
+    ++p;
   }
-  if (Current() == u'>') {
-    Advance();
+  if (*p == u'>') {
+    ++p;
     s.FToken = stop ? xtStopTag : xtStartTag;
   }
+  s.FNextIdx = index();
 }
 
 void TXMLParser::Next() {
@@ -312,8 +320,17 @@ TXMLId TXMLParser::Tag() const {
   return FTagId;
 }
 
+bool TXMLParser::IsTag(TXMLId K) const {
+  // A name equal to K's text needs no lookup: no other text is equal to it.
+  if (!FTagIdKnown && SameName(FState.FTagIdentifier, K)) {
+    FTagId = K;
+    FTagIdKnown = true;
+  }
+  return Tag() == K;
+}
+
 bool TXMLParser::IsStartTag(TXMLId K) const {
-  return FState.FToken == xtStartTag && Tag() == K;
+  return FState.FToken == xtStartTag && IsTag(K);
 }
 
 std::u16string TXMLParser::CurrentLine() const {
@@ -340,7 +357,7 @@ void TXMLParser::XMLAssertStartTagAndNext(TXMLId K) {
 }
 
 void TXMLParser::XMLAssertStopTag(TXMLId K) const {
-  if (FState.FToken != xtStopTag || Tag() != K)
+  if (FState.FToken != xtStopTag || !IsTag(K))
     RaiseLexError(Format("Stop tag \"%s\" expected", XMLIdToStr[K]));
 }
 

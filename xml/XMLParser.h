@@ -106,10 +106,11 @@ class TXMLParser {
   void Advance() { ++FState.FNextIdx; }
   void IncLineNr() { ++FState.FLineNr; }
   void SkipBetweenTokens();
-  void SkipWhiteInTag();
-  std::u16string_view ReadName();
   void ReadTag();
   void SkipMarkup();
+  // Whether the current tag's name is K's; raises for a name outside the
+  // vocabulary.
+  bool IsTag(TXMLId K) const;
 
   const char16_t* FText = u"";
   TXMLParserState FState;
