@@ -43,7 +43,9 @@ TEST(ByteBuffer, KeepsEveryByteAcrossItsGrowth) {
 
 TEST(ByteBuffer, CutAndFitKeepTheBytesAskedFor) {
   TByteBuffer buffer;
-  const std::string text = Piece(19, 0) + Piece(20, 0) + Piece(21, 0);
+  // Large enough that fitting gives room back.
+  std::string text;
+  for (std::size_t nr = 1; text.size() < 10000; ++nr) text += Piece(nr, text.size());
   buffer.Append(text);
   buffer.Cut(text.size() + 5);
   EXPECT_EQ(buffer.View(), text);
@@ -55,7 +57,6 @@ TEST(ByteBuffer, CutAndFitKeepTheBytesAskedFor) {
   buffer.Cut(0);
   buffer.Fit();
   EXPECT_EQ(buffer.Size(), 0u);
-  EXPECT_EQ(buffer.Data(), nullptr);
   buffer.Append('z');
   EXPECT_EQ(buffer.View(), "z");
 }

@@ -37,7 +37,8 @@ void TByteBuffer::Grow(std::size_t Count) {
 }
 
 void TByteBuffer::Fit() noexcept {
-  if (FSize == FCapacity) return;
+  // Room of less than a page is not worth a call.
+  if (FCapacity - FSize < 4096) return;
   if (FSize == 0) {
     std::free(FData);
     FData = nullptr;

@@ -34,7 +34,8 @@ class TByteBuffer {
   void Cut(std::size_t Size) {
     if (Size < FSize) FSize = Size;
   }
-  // Gives the room beyond the bytes back; the block may move.
+  // Gives the room beyond the bytes back, when it is more than a little; the
+  // block may move.
   void Fit() noexcept;
 
   const char* Data() const { return FData; }
