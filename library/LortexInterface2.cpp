@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstring>
 #include <exception>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <string>
@@ -142,14 +143,19 @@ void ConvertXml(const char* XmlRef, TLortexBuffer& PduBuffer, TLortexStatus& Sta
     Report(Status, LORTEX_XML_ERROR, Format("XML text of %zu bytes is too long", text.size()), 0);
     return;
   }
-  // Written whole by the conversion, so it is not cleared first.
-  const auto wide = std::make_unique_for_overwrite<char16_t[]>(text.size() + 1);
-  AnsiToWide(text, wide.get());
+  // A short text is widened on the stack; the buffer is written whole by the
+  // conversion, so it is not cleared first.
+  char16_t shortText[1024];
+  std::unique_ptr<char16_t[]> longText;
+  if (text.size() >= std::size(shortText))
+    longText = std::make_unique_for_overwrite<char16_t[]>(text.size() + 1);
+  char16_t* const wide = longText ? longText.get() : shortText;
+  AnsiToWide(text, wide);
   wide[text.size()] = u'\0';
   TXMLParser reader;
   TElementArena arena;
   try {
-    reader.SetText(wide.get());
+    reader.SetText(wide);
     while (reader.Token() != xtEndOfBuffer) {
       const TElementArena::TScope scope(arena);
       const auto message = T_SML_Message::CreateFromXml(xml_SML_Message, reader);

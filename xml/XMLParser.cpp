@@ -83,9 +83,16 @@ uint64_t FoldCase4(uint64_t v) {
   return v | ((fromA & ~pastZ & 0x80 * Lanes) >> 2);
 }
 
-bool SameName(std::u16string_view a, int Id) {
+// Whether a is Id's text, without regard to case; the first test, inline,
+// turns most other names away.
+bool SameText(std::u16string_view a, int Id);
+
+inline bool SameName(std::u16string_view a, int Id) {
+  return Id < XMLIdCount && a.size() == FoldedNames.Length[Id] && SameText(a, Id);
+}
+
+bool SameText(std::u16string_view a, int Id) {
   const std::size_t n = a.size();
-  if (Id >= XMLIdCount || n != FoldedNames.Length[Id]) return false;
   const char16_t* b = FoldedNames.Text[Id];
   if (n < 4) {
     for (std::size_t i = 0; i < n; ++i)

@@ -2,7 +2,17 @@
 
 #include <new>
 
+// Under AddressSanitizer, memory of the arena that no object holds is
+// poisoned, so that a use after delete is caught as with the heap.
 #if defined(__SANITIZE_ADDRESS__)
+#define LORTEX_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LORTEX_ASAN 1
+#endif
+#endif
+
+#if defined(LORTEX_ASAN)
 #include <sanitizer/asan_interface.h>
 #define LORTEX_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
 #define LORTEX_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
