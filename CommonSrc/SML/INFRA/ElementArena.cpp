@@ -31,7 +31,8 @@ struct alignas(std::max_align_t) THeader {
 };
 
 constexpr std::size_t Align = alignof(std::max_align_t);
-constexpr std::size_t ChunkBytes = 64 * 1024;
+// A chunk with its link takes 32 KiB.
+constexpr std::size_t ChunkBytes = 32 * 1024 - Align;
 
 constexpr std::size_t RoundUp(std::size_t n) {
   return (n + Align - 1) / Align * Align;
@@ -49,6 +50,7 @@ struct TElementArena::TChunk {
 };
 
 TElementArena::TElementArena() {
+  static_assert(sizeof(TChunk) == 32 * 1024);
   LORTEX_POISON(FFirstBlock, FirstBytes);
 }
 
