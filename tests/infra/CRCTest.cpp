@@ -82,4 +82,24 @@ TEST(GetCRC, EveryByteCountsInOrder) {
   EXPECT_NE(GetCRC("ab"), GetCRC("ba"));
 }
 
+// The register after each byte, by the definition: one table step a byte.
+uint16_t BytewiseCrc(const std::string& Input) {
+  unsigned reg = 0xFFFF;
+  for (char c : Input) reg = FcsTable[(reg ^ static_cast<uint8_t>(c)) & 0xFF] ^ (reg >> 8);
+  reg ^= 0xFFFF;
+  return static_cast<uint16_t>(((reg & 0xFF) << 8) | (reg >> 8));
+}
+
+TEST(GetCRC, EqualsTheBytewiseDefinitionForEveryLength) {
+  std::string input;
+  uint32_t seed = 12345;
+  for (int length = 0; length <= 300; ++length) {
+    EXPECT_EQ(GetCRC(input), BytewiseCrc(input)) << "length " << length;
+    seed = seed * 1103515245 + 12345;
+    input.push_back(static_cast<char>(seed >> 16));
+  }
+  const std::string ones(70001, '\xFF');
+  EXPECT_EQ(GetCRC(ones), BytewiseCrc(ones));
+}
+
 }  // namespace

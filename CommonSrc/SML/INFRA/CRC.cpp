@@ -2,9 +2,31 @@
 
 static_assert(FcsTable[1] == 0x1189 && FcsTable[128] == 0x8408 && FcsTable[255] == 0x0F78);
 
+namespace {
+
+// Tables for four bytes a step: Slices[k][b] is the register after byte b
+// has passed and k zero bytes after it.
+constexpr std::array<std::array<uint16_t, 256>, 4> Slices = [] {
+  std::array<std::array<uint16_t, 256>, 4> t{};
+  t[0] = FcsTable;
+  for (int k = 1; k < 4; ++k)
+    for (unsigned b = 0; b < 256; ++b)
+      t[k][b] = static_cast<uint16_t>((t[k - 1][b] >> 8) ^ FcsTable[t[k - 1][b] & 0xFF]);
+  return t;
+}();
+
+}  // namespace
+
 uint16_t GetCRC(std::string_view Bytes) {
+  const auto* p = reinterpret_cast<const uint8_t*>(Bytes.data());
+  std::size_t n = Bytes.size();
   unsigned reg = 0xFFFF;
-  for (char c : Bytes) reg = FcsTable[(reg ^ static_cast<uint8_t>(c)) & 0xFF] ^ (reg >> 8);
+  // Four bytes a step, each step a function of the register and the four
+  // bytes alone, the same as four steps of one byte.
+  for (; n >= 4; p += 4, n -= 4)
+    reg = Slices[3][(reg ^ p[0]) & 0xFF] ^ Slices[2][((reg >> 8) ^ p[1]) & 0xFF] ^ Slices[1][p[2]] ^
+          Slices[0][p[3]];
+  for (; n > 0; ++p, --n) reg = FcsTable[(reg ^ *p) & 0xFF] ^ (reg >> 8);
   reg ^= 0xFFFF;
   return static_cast<uint16_t>(((reg & 0xFF) << 8) | (reg >> 8));
 }
