@@ -16,9 +16,10 @@ constexpr char16_t FoldCase(char16_t c) {
 // Longer than every tag text; a longer one fails to compile.
 constexpr std::size_t MaxNameLength = 32;
 
-// The tag texts folded to lower case as UTF-16, padded with NULs, and their
-// lengths.
+// The tag texts as UTF-16, as written and folded to lower case, padded with
+// NULs, and their lengths.
 struct TFoldedNames {
+  char16_t Exact[XMLIdCount][MaxNameLength];
   char16_t Text[XMLIdCount][MaxNameLength];
   uint8_t Length[XMLIdCount];
 };
@@ -28,7 +29,10 @@ constexpr TFoldedNames BuildFoldedNames() {
   for (int id = 0; id < XMLIdCount; ++id) {
     const char* name = XMLIdToStr[id];
     std::size_t n = 0;
-    for (; name[n] != 0; ++n) t.Text[id][n] = FoldCase(static_cast<char16_t>(name[n]));
+    for (; name[n] != 0; ++n) {
+      t.Exact[id][n] = static_cast<char16_t>(name[n]);
+      t.Text[id][n] = FoldCase(static_cast<char16_t>(name[n]));
+    }
     t.Length[id] = static_cast<uint8_t>(n);
   }
   return t;
@@ -99,9 +103,12 @@ bool SameText(std::u16string_view a, int Id) {
       if (FoldCase(a[i]) != b[i]) return false;
     return true;
   }
+  // Names are mostly written as the tag texts are: equal code units first.
+  const char16_t* exact = FoldedNames.Exact[Id];
   auto same4 = [&](std::size_t i) {
     const uint64_t v = Load4(a.data() + i);
-    return (v & 0xFF80FF80FF80FF80u) == 0 && FoldCase4(v) == Load4(b + i);
+    return v == Load4(exact + i) ||
+           ((v & 0xFF80FF80FF80FF80u) == 0 && FoldCase4(v) == Load4(b + i));
   };
   // Four at a time; the last four may overlap the ones before.
   for (std::size_t i = 0; i + 4 < n; i += 4)
