@@ -143,15 +143,14 @@ void ConvertXml(const char* XmlRef, TLortexBuffer& PduBuffer, TLortexStatus& Sta
     Report(Status, LORTEX_XML_ERROR, Format("XML text of %zu bytes is too long", text.size()), 0);
     return;
   }
-  // A short text is widened on the stack; the buffer is written whole by the
-  // conversion, so it is not cleared first.
+  // A short text is widened on the stack. The conversion writes every code
+  // unit that is read later, so the buffer is not cleared first.
   char16_t shortText[1024];
   std::unique_ptr<char16_t[]> longText;
   if (text.size() >= std::size(shortText))
     longText = std::make_unique_for_overwrite<char16_t[]>(text.size() + 1);
   char16_t* const wide = longText ? longText.get() : shortText;
-  AnsiToWide(text, wide);
-  wide[text.size()] = u'\0';
+  wide[AnsiToWide(text, wide)] = u'\0';
   TXMLParser reader;
   TElementArena arena;
   try {

@@ -99,6 +99,14 @@ std::u16string AnsiToWide(std::string_view s) {
   return out;
 }
 
+std::size_t AnsiToWide(std::string_view s, char16_t* Out) {
+  if (s.empty()) return 0;
+  const int n = CheckedLength(s.size());
+  const int wn = MultiByteToWideChar(CP_ACP, 0, s.data(), n, reinterpret_cast<wchar_t*>(Out), n);
+  if (wn == 0) throw std::runtime_error("code page conversion failed");
+  return static_cast<std::size_t>(wn);
+}
+
 std::string WideToAnsi(std::u16string_view s) {
   if (s.empty()) return {};
   const int n = CheckedLength(s.size());
@@ -144,7 +152,7 @@ char16_t AnsiCharToWide(uint8_t b) {
   return b >= 0x80 && b < 0xA0 ? High1252[b - 0x80] : b;
 }
 
-void AnsiToWide(std::string_view s, char16_t* Out) {
+std::size_t AnsiToWide(std::string_view s, char16_t* Out) {
   // Chunk by chunk: plain loops that the compiler turns into vector
   // instructions widen the bytes and count those of 0x80..0x9F, which only
   // then are mapped one by one.
@@ -160,6 +168,7 @@ void AnsiToWide(std::string_view s, char16_t* Out) {
     if (mapped > 0)
       for (std::size_t k = 0; k < m; ++k) out[k] = AnsiCharToWide(in[k]);
   }
+  return s.size();
 }
 
 std::u16string AnsiToWide(std::string_view s) {

@@ -21,7 +21,8 @@ std::string HexStrToByteStr(std::u16string_view s);
 // distinct UTF-16 code unit.
 char16_t AnsiCharToWide(uint8_t b);
 std::u16string AnsiToWide(std::string_view s);
-// The same into s.size() code units at Out.
-void AnsiToWide(std::string_view s, char16_t* Out);
+// The same into the room for s.size() code units at Out, which is enough in
+// every code page; returns the number of code units written.
+std::size_t AnsiToWide(std::string_view s, char16_t* Out);
 // Back to the code page; a character the code page lacks becomes '?'.
 std::string WideToAnsi(std::u16string_view s);
