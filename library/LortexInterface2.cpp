@@ -147,13 +147,14 @@ void ConvertXml(const char* XmlRef, TLortexBuffer& PduBuffer, TLortexStatus& Sta
   // unit that is read later, so the buffer is not cleared first.
   char16_t shortText[1024];
   std::unique_ptr<char16_t[]> longText;
-  if (text.size() >= std::size(shortText))
-    longText = std::make_unique_for_overwrite<char16_t[]>(text.size() + 1);
-  char16_t* const wide = longText ? longText.get() : shortText;
-  wide[AnsiToWide(text, wide)] = u'\0';
   TXMLParser reader;
   TElementArena arena;
   try {
+    // A text the code page cannot convert fails like unreadable text, at index 0.
+    if (text.size() >= std::size(shortText))
+      longText = std::make_unique_for_overwrite<char16_t[]>(text.size() + 1);
+    char16_t* const wide = longText ? longText.get() : shortText;
+    wide[AnsiToWide(text, wide)] = u'\0';
     reader.SetText(wide);
     while (reader.Token() != xtEndOfBuffer) {
       const TElementArena::TScope scope(arena);
