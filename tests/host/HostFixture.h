@@ -149,7 +149,11 @@ inline std::string ExamplePdu() {
 
 // The example with the 0-based byte Pos and those after it replaced by With.
 inline std::string PatchedPdu(std::size_t Pos, std::size_t Count, std::string_view With) {
-  return ExamplePdu().replace(Pos, Count, With);
+  const std::string pdu = ExamplePdu();
+  std::string out = pdu.substr(0, Pos);
+  out.append(With);
+  out.append(pdu, Pos + Count);
+  return out;
 }
 
 // The example whose CRC field says BB B6.

@@ -624,9 +624,11 @@ TEST_P(BodyListHeader, AWrongHeaderFailsNamingTheClass) {
 }
 
 std::string WrongCount(const char* Class, int Expected, int Found) {
-  return "\"" + std::string(Class) +
-         "\" : Wrong number of elements. Expected=" + std::to_string(Expected) +
-         ", found=" + std::to_string(Found) + ".";
+  std::string text = "\"";
+  text.append(Class);
+  text.append("\" : Wrong number of elements. Expected=").append(std::to_string(Expected));
+  text.append(", found=").append(std::to_string(Found)).append(".");
+  return text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
