@@ -101,6 +101,10 @@ class TXMLParser {
   [[noreturn]] void NotImplemented(const std::string& s) const;
   void IllegalAttributeValue(const std::string& s) const;
 
+  // How many composite elements are being read at the moment; kept by
+  // TNestingGuard, and not part of the saved state.
+  int32_t NestingDepth = 0;
+
  private:
   char16_t Current() const { return FText[FState.FNextIdx]; }
   void Advance() { ++FState.FNextIdx; }

@@ -6,25 +6,16 @@
 
 namespace {
 
-std::string TooDeep(const char* ClassName) {
+std::string TooDeepText(const char* ClassName) {
   return Format("\"%s\" nested deeper than %d levels", ClassName, MaxNesting);
 }
 
 }  // namespace
 
-thread_local int32_t TNestingGuard::Depth = 0;
-
-TNestingGuard::TNestingGuard(TStringWrapper& PDUStr, const char* ClassName) {
-  if (Depth >= MaxNesting) PDUStr.RaiseException(TooDeep(ClassName));
-  ++Depth;
+void TNestingGuard::TooDeep(const TStringWrapper& PDUStr, const char* ClassName) {
+  PDUStr.RaiseException(TooDeepText(ClassName));
 }
 
-TNestingGuard::TNestingGuard(TXMLParser& XMLParser, const char* ClassName) {
-  (void)XMLParser;
-  if (Depth >= MaxNesting) TXMLParser::RaiseLexError(TooDeep(ClassName));
-  ++Depth;
-}
-
-TNestingGuard::~TNestingGuard() {
-  --Depth;
+void TNestingGuard::TooDeep(const char* ClassName) {
+  TXMLParser::RaiseLexError(TooDeepText(ClassName));
 }

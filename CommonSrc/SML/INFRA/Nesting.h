@@ -13,16 +13,24 @@ inline constexpr int32_t MaxNesting = 100;
 class TNestingGuard {
  public:
   // Fails as an EPduError at the byte where the level begins.
-  TNestingGuard(TStringWrapper& PDUStr, const char* ClassName);
+  TNestingGuard(TStringWrapper& PDUStr, const char* ClassName) : FDepth(PDUStr.NestingDepth) {
+    if (FDepth >= MaxNesting) TooDeep(PDUStr, ClassName);
+    ++FDepth;
+  }
   // Fails as a reader error.
-  TNestingGuard(TXMLParser& XMLParser, const char* ClassName);
+  TNestingGuard(TXMLParser& XMLParser, const char* ClassName) : FDepth(XMLParser.NestingDepth) {
+    if (FDepth >= MaxNesting) TooDeep(ClassName);
+    ++FDepth;
+  }
   TNestingGuard(const TNestingGuard&) = delete;
   TNestingGuard& operator=(const TNestingGuard&) = delete;
-  ~TNestingGuard();
+  ~TNestingGuard() { --FDepth; }
 
  private:
-  // One conversion runs on one thread at a time, so the depth is per thread.
-  // Only Nesting.cpp touches it, so that every access is a direct one rather
-  // than one through the thread-local wrapper that other sources would need.
-  static thread_local int32_t Depth;
+  [[noreturn]] static void TooDeep(const TStringWrapper& PDUStr, const char* ClassName);
+  [[noreturn]] static void TooDeep(const char* ClassName);
+
+  // The depth belongs to the reader, so it needs no lock and no per-thread
+  // storage.
+  int32_t& FDepth;
 };

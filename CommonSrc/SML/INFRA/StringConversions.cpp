@@ -154,7 +154,7 @@ char16_t AnsiCharToWide(uint8_t b) {
 
 std::size_t AnsiToWide(std::string_view s, char16_t* Out) {
   // Chunk by chunk: plain loops that the compiler turns into vector
-  // instructions widen the bytes and count those of 0x80..0x9F, which only
+  // instructions widen the bytes and look for those of 0x80..0x9F, which only
   // then are mapped one by one.
   constexpr std::size_t Chunk = 256;
   const auto* bytes = reinterpret_cast<const uint8_t*>(s.data());
@@ -162,10 +162,10 @@ std::size_t AnsiToWide(std::string_view s, char16_t* Out) {
     const std::size_t m = std::min(Chunk, s.size() - i);
     const uint8_t* in = bytes + i;
     char16_t* out = Out + i;
-    unsigned mapped = 0;
-    for (std::size_t k = 0; k < m; ++k) mapped += (in[k] & 0xE0) == 0x80;
+    uint8_t mapped = 0;
+    for (std::size_t k = 0; k < m; ++k) mapped |= static_cast<uint8_t>((in[k] & 0xE0) == 0x80);
     for (std::size_t k = 0; k < m; ++k) out[k] = in[k];
-    if (mapped > 0)
+    if (mapped != 0)
       for (std::size_t k = 0; k < m; ++k) out[k] = AnsiCharToWide(in[k]);
   }
   return s.size();

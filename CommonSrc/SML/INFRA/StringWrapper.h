@@ -40,6 +40,9 @@ class TStringWrapper {
   std::string_view WrappedString() const { return FString; }
 
   int64_t FirstPosInCRC = 0;
+  // How many composite elements are being read at the moment; kept by
+  // TNestingGuard.
+  int32_t NestingDepth = 0;
 
  private:
   std::string_view FString;
