@@ -109,3 +109,23 @@ class TElement : public Base {
   const char* ClassName() const override { return Self::Name; }
   static std::unique_ptr<Self> Create(TXMLId XMLId) { return NewElement<Self>(XMLId); }
 };
+
+// A value element, read by its base's LoadFromPdu and LoadFromXml from one
+// PDU field or one XML line.
+template <class Self, class Base>
+class TValueElement : public TElement<Self, Base> {
+ public:
+  using TElement<Self, Base>::TElement;
+  static std::unique_ptr<Self> CreateFromPduStr(TXMLId XMLId, TStringWrapper& PDUStr) {
+    auto element = NewElement<Self>(XMLId);
+    element->LoadFromPdu(PDUStr);
+    return element;
+  }
+  static std::unique_ptr<Self> CreateFromXml(TXMLId XMLId, TXMLParser& XMLParser) {
+    auto element = NewElement<Self>(XMLId);
+    XMLParser.XMLAssertStartTag(XMLId);
+    element->LoadFromXml(XMLParser);
+    XMLParser.Next();
+    return element;
+  }
+};

@@ -25,26 +25,12 @@ class TSMLNumeric : public TBase {
   [[noreturn]] void OutOfRange(int64_t v) const;
 };
 
-// An integer type: its signedness, its inclusive bounds and its creating
-// operations.
+// An integer type: its signedness and its inclusive bounds.
 template <class Self, bool IsSigned, int64_t Low, int64_t High>
-class TSMLNumericType : public TElement<Self, TSMLNumeric> {
+class TSMLNumericType : public TValueElement<Self, TSMLNumeric> {
  public:
-  using TElement<Self, TSMLNumeric>::TElement;
+  using TValueElement<Self, TSMLNumeric>::TValueElement;
   bool Signed() const override { return IsSigned; }
   int64_t LowRange() const override { return Low; }
   int64_t HighRange() const override { return High; }
-
-  static std::unique_ptr<Self> CreateFromPduStr(TXMLId XMLId, TStringWrapper& PDUStr) {
-    auto element = NewElement<Self>(XMLId);
-    element->LoadFromPdu(PDUStr);
-    return element;
-  }
-  static std::unique_ptr<Self> CreateFromXml(TXMLId XMLId, TXMLParser& XMLParser) {
-    auto element = NewElement<Self>(XMLId);
-    XMLParser.XMLAssertStartTag(XMLId);
-    element->LoadFromXml(XMLParser);
-    XMLParser.Next();
-    return element;
-  }
 };

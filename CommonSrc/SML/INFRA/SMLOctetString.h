@@ -19,21 +19,9 @@ class TSMLOctetString : public TBase {
   std::string Value;
 };
 
-// An octet-string type: its name and creating operations.
+// An octet-string type, named by its class.
 template <class Self>
-class TOctetStringType : public TElement<Self, TSMLOctetString> {
+class TOctetStringType : public TValueElement<Self, TSMLOctetString> {
  public:
-  using TElement<Self, TSMLOctetString>::TElement;
-  static std::unique_ptr<Self> CreateFromPduStr(TXMLId XMLId, TStringWrapper& PDUStr) {
-    auto element = NewElement<Self>(XMLId);
-    element->LoadFromPdu(PDUStr);
-    return element;
-  }
-  static std::unique_ptr<Self> CreateFromXml(TXMLId XMLId, TXMLParser& XMLParser) {
-    auto element = NewElement<Self>(XMLId);
-    XMLParser.XMLAssertStartTag(XMLId);
-    element->LoadFromXml(XMLParser);
-    XMLParser.Next();
-    return element;
-  }
+  using TValueElement<Self, TSMLOctetString>::TValueElement;
 };
