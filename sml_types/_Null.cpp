@@ -18,5 +18,5 @@ void T_Null::ToPdu(TPduWrapper& Pdu) {
 }
 
 void T_Null::ToXML(TScriptStream& Stream) {
-  Stream.EmitLine({"<", XMLIdText[XMLId], " />"});
+  Stream.EmitLine("<", XMLIdText[XMLId], " />");
 }

@@ -164,13 +164,13 @@ TEST(ScriptStream, EmitLineAndEmitRawWriteWhatEmitWrites) {
     const std::string b = letters.substr(round % 5, round % 41);
     lines.Indent = pieces.Indent = depth;
     if (round % 2) {
-      lines.EmitLine({"<", a, b, " />"});
+      lines.EmitLine("<", a, b, " />");
     } else {
       lines.Emit("<");
       lines.Emit(a);
       char* raw = lines.EmitRaw(b.size());
       b.copy(raw, b.size());
-      lines.EmitLine({"", " />"});
+      lines.EmitLine("", " />");
     }
     pieces.Emit("<");
     pieces.Emit(a);

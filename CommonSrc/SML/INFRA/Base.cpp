@@ -125,7 +125,7 @@ void TBase::OptionalToXml(TScriptStream& Stream, TBase* Element) {
 
 void TBase::EmitTagAttrLine(TScriptStream& Stream, TXMLId Tag, TXMLId Attr,
                             std::string_view Value) {
-  Stream.EmitLine({"<", XMLIdText[Tag], " ", XMLIdText[Attr], "=\"", Value, "\" />"});
+  Stream.EmitLine("<", XMLIdText[Tag], " ", XMLIdText[Attr], "=\"", Value, "\" />");
 }
 
 std::u16string_view TBase::ObjectStrFromXml(TXMLParser& XMLParser) const {

@@ -33,7 +33,7 @@ void TSMLNumeric::ToPdu(TPduWrapper& Pdu) {
 void TSMLNumeric::ToXML(TScriptStream& Stream) {
   char digits[24];
   const auto end = std::to_chars(digits, digits + sizeof digits, Value).ptr;
-  Stream.EmitLine({"<", XMLIdText[XMLId], " ", XMLIdText[xmlValue], " = \"",
-                   StrForValue.empty() ? std::string_view(digits, end - digits) : StrForValue,
-                   "\" />"});
+  Stream.EmitLine("<", XMLIdText[XMLId], " ", XMLIdText[xmlValue], " = \"",
+                  StrForValue.empty() ? std::string_view(digits, end - digits) : StrForValue,
+                  "\" />");
 }

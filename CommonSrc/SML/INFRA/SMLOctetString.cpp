@@ -71,7 +71,7 @@ void TSMLOctetString::ToXML(TScriptStream& Stream) {
   if (!StrForValue.empty() || Value.empty()) {
     EmitTagAttrLine(Stream, XMLId, xmlValue, StrForValue);
   } else if (IsTextForm(Value)) {
-    Stream.EmitLine({"<", XMLIdText[XMLId], " ", XMLIdText[xmlValue], "=\"\\", Value, "\" />"});
+    Stream.EmitLine("<", XMLIdText[XMLId], " ", XMLIdText[xmlValue], "=\"\\", Value, "\" />");
   } else {
     // <Tag Value="0x..." /> with the hex digits written in place.
     Stream.Emit("<");

@@ -48,8 +48,8 @@ void TSMLSequenceOf::SaveToXml(TScriptStream& Stream) {
   const auto end = std::to_chars(digits, digits + sizeof digits, Elements.size()).ptr;
   // The start tag with its count: <Tag Qty = "N" >.
   Stream.EmitLine(
-      {"<", tag, " ", XMLIdText[xmlQty], " = \"",
-       ForceAnyQty ? std::string_view("ANY_QTY") : std::string_view(digits, end - digits), "\" >"});
+      "<", tag, " ", XMLIdText[xmlQty], " = \"",
+      ForceAnyQty ? std::string_view("ANY_QTY") : std::string_view(digits, end - digits), "\" >");
   ++Stream.Indent;
   for (auto& element : Elements) {
     if (element->AsChoice()) element->XMLId = xmlIgnore;

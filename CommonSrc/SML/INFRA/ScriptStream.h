@@ -3,7 +3,6 @@
 // It is only ever given ASCII, so it keeps its text as 8-bit characters.
 #include <cstdint>
 #include <cstring>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,16 +24,14 @@ class TScriptStream {
     FBuffer.Commit(s.size() + 2);
     LineNotEmpty = false;
   }
-  // EmitLn of the pieces one after the other, with one check of the room;
-  // inline, so that pieces of a constant length cost a move each.
-  void EmitLine(std::initializer_list<std::string_view> Pieces) {
-    std::size_t length = 2;
-    for (std::string_view piece : Pieces) length += piece.size();
+  // EmitLn of the pieces (string literals or views) one after the other,
+  // with one check of the room; a template, so that a literal's length is
+  // known when it is compiled and its copy costs a move or two.
+  template <class... Pieces>
+  void EmitLine(const Pieces&... pieces) {
+    const std::size_t length = (PieceSize(pieces) + ... + 2);
     char* p = Room(length);
-    for (std::string_view piece : Pieces) {
-      CopyShort(p, piece.data(), piece.size());
-      p += piece.size();
-    }
+    ((CopyShort(p, PieceData(pieces), PieceSize(pieces)), p += PieceSize(pieces)), ...);
     p[0] = '\r';
     p[1] = '\n';
     FBuffer.Commit(length);
@@ -48,8 +45,8 @@ class TScriptStream {
     return p;
   }
   std::string IndentStr() const;
-  void XMLOpenTagLn(std::string_view Tag) { EmitLine({"<", Tag, ">"}); }
-  void XMLCloseTagLn(std::string_view Tag) { EmitLine({"</", Tag, ">"}); }
+  void XMLOpenTagLn(std::string_view Tag) { EmitLine("<", Tag, ">"); }
+  void XMLCloseTagLn(std::string_view Tag) { EmitLine("</", Tag, ">"); }
   void XMLComment(std::string_view s);
 
   std::string AsString() const { return std::string(FBuffer.View()); }
@@ -76,6 +73,17 @@ class TScriptStream {
     LineNotEmpty = true;
     return p + indent;
   }
+
+  template <std::size_t N>
+  static constexpr std::size_t PieceSize(const char (&)[N]) {
+    return N - 1;
+  }
+  static std::size_t PieceSize(std::string_view Piece) { return Piece.size(); }
+  template <std::size_t N>
+  static constexpr const char* PieceData(const char (&Literal)[N]) {
+    return Literal;
+  }
+  static const char* PieceData(std::string_view Piece) { return Piece.data(); }
 
   // A copy of a few bytes without a call: two moves that may overlap.
   static void CopyShort(char* To, const char* From, std::size_t n) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstring>
 #include <stdexcept>
 
 #if defined(_WIN32)
@@ -11,13 +12,24 @@
 
 namespace StringConversions {
 
-void ByteStrToHex(std::string_view s, char* Out) {
-  static constexpr char Digits[] = "0123456789ABCDEF";
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    const auto b = static_cast<uint8_t>(s[i]);
-    Out[2 * i] = Digits[b >> 4];
-    Out[2 * i + 1] = Digits[b & 0xF];
+namespace {
+
+// The two hex digits of every byte, side by side: one copy per byte.
+constexpr std::array<char, 512> HexPairs = [] {
+  constexpr char Digits[] = "0123456789ABCDEF";
+  std::array<char, 512> t{};
+  for (int b = 0; b < 256; ++b) {
+    t[2 * b] = Digits[b >> 4];
+    t[2 * b + 1] = Digits[b & 0xF];
   }
+  return t;
+}();
+
+}  // namespace
+
+void ByteStrToHex(std::string_view s, char* Out) {
+  for (std::size_t i = 0; i < s.size(); ++i)
+    std::memcpy(Out + 2 * i, &HexPairs[2 * static_cast<uint8_t>(s[i])], 2);
 }
 
 std::string ByteStrToHexStr(std::string_view s) {
