@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "tests/HexBytes.h"
 #include "tools/LortexLoader.h"
 
 namespace hosttest {
@@ -221,19 +222,6 @@ inline std::string Replaced(std::string Text, std::string_view What, std::string
   const std::size_t pos = Text.find(What);
   if (pos != std::string::npos) Text.replace(pos, What.size(), With);
   return Text;
-}
-
-// Bytes as hex pairs, for readable failure output.
-inline std::string Hex(std::string_view s) {
-  static constexpr char Digits[] = "0123456789ABCDEF";
-  std::string out;
-  for (char c : s) {
-    const auto b = static_cast<uint8_t>(c);
-    if (!out.empty()) out += ' ';
-    out += Digits[b >> 4];
-    out += Digits[b & 0xF];
-  }
-  return out;
 }
 
 }  // namespace hosttest

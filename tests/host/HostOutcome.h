@@ -53,14 +53,6 @@ inline TOutcome OutcomeOfXmlToPdu(const std::string& Xml) {
   return OutcomeOf(call);
 }
 
-// Bytes from hex pairs separated by blanks: "76 05 01".
-inline std::string FromHex(std::string_view Text) {
-  std::string out;
-  for (std::size_t i = 0; i + 1 < Text.size(); i += 3)
-    out.push_back(static_cast<char>(std::stoi(std::string(Text.substr(i, 2)), nullptr, 16)));
-  return out;
-}
-
 // The files of a seed corpus of the fuzz targets ("pdu" or "xml"), in name order.
 inline std::vector<std::string> SeedFiles(const std::string& Folder) {
   std::vector<std::filesystem::path> paths;

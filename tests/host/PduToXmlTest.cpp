@@ -88,7 +88,7 @@ TEST_P(PduToXmlOutcome, RecordAndResult) {
   const TPduCase& c = GetParam();
   TCall call;
   call.PduToXml(c.Pdu);
-  SCOPED_TRACE("PDU " + Hex(c.Pdu));
+  SCOPED_TRACE("PDU " + ToHex(c.Pdu));
   EXPECT_TRUE(call.Is(c.Kind, c.Text, c.Index, c.Earlier));
   // A result is handed over on every outcome, also when it is empty.
   ASSERT_NE(call.Result.Handle, nullptr);
@@ -169,7 +169,7 @@ TEST_F(PduToXmlTest, ShippedSampleConvertsBothWays) {
   TCall toPdu;
   toPdu.XmlToPdu(text);
   EXPECT_TRUE(toPdu.Is(LORTEX_NO_ERROR, std::nullopt, std::nullopt));
-  EXPECT_EQ(Hex(toPdu.Result.Bytes()), Hex(pdu));
+  EXPECT_EQ(ToHex(toPdu.Result.Bytes()), ToHex(pdu));
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ TEST_P(XmlToPduOutcome, RecordAndResult) {
   }
   ASSERT_NE(call.Result.Handle, nullptr);
   EXPECT_EQ(Lortex().LortexBufferSize(call.Result.Handle), static_cast<int32_t>(c.Pdu->size()));
-  EXPECT_EQ(Hex(call.Result.Bytes()), Hex(*c.Pdu));
+  EXPECT_EQ(ToHex(call.Result.Bytes()), ToHex(*c.Pdu));
   if (c.Pdu->empty()) {
     EXPECT_EQ(Lortex().LortexBufferData(call.Result.Handle), nullptr);
   }
@@ -167,13 +167,13 @@ TEST_F(XmlToPduTest, TextValueKeepsTheHostsBytes) {
   const std::string window =
       Bytes({0x76, 0x81, 0x80, 0x01}) + value + ExampleFieldsAfterTransactionId();
   const std::string expected = WithCrc(window);
-  EXPECT_EQ(Hex(call.Result.Bytes()), Hex(expected));
+  EXPECT_EQ(ToHex(call.Result.Bytes()), ToHex(expected));
 
   TCall back;
   back.PduToXml(call.Result.Bytes());
   EXPECT_TRUE(back.Is(LORTEX_NO_ERROR, std::nullopt, static_cast<int32_t>(expected.size()) + 1));
   const uint16_t crc = MessageCrc(window);
-  std::string hexValue = Hex(value);
+  std::string hexValue = ToHex(value);
   std::erase(hexValue, ' ');
   EXPECT_EQ(back.Result.Bytes(), MessageXml("0x" + hexValue, std::to_string(crc)));
 }

@@ -68,7 +68,7 @@ TEST(GetCRC, ResultWrittenBigEndianClosesTheFrame) {
   const std::string inputs[] = {
       "", "abc", "123456789", Bytes({0xFF}), Bytes({0x00, 0x80, 0x7F}), std::string(1000, '\xA5')};
   for (const auto& in : inputs) {
-    SCOPED_TRACE(HexDump(in.substr(0, 8)));
+    SCOPED_TRACE(ToHex(in.substr(0, 8)));
     const uint16_t crc = GetCRC(in);
     const std::string frame = in + Bytes({static_cast<unsigned>(crc >> 8), crc & 0xFFu});
     EXPECT_EQ(GetCRC(frame), 0x470F);

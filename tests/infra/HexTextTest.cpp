@@ -117,7 +117,7 @@ TEST_P(HexText, HexStrToByteStrReadsPairsSkippingBlanks) {
     const std::string error = PlainErrorOf([&] { result = r.HexStrToByteStr(c.Input); });
     EXPECT_EQ(error, c.Error);
     if (*c.Error == '\0') {
-      EXPECT_EQ(result, c.Bytes) << HexDump(result);
+      EXPECT_EQ(result, c.Bytes) << ToHex(result);
     }
   }
 }

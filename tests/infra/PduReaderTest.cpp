@@ -124,7 +124,7 @@ TEST(PduReader, ExpectByteNamesBothBytesAndCountsTheWrongOne) {
       {Bytes({0x72}), 1, 0x72, "Wrong encoding in pdu at byte index 1", 1, 2},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(HexDump(c.Data) + " skip " + std::to_string(c.Skip));
+    SCOPED_TRACE(ToHex(c.Data) + " skip " + std::to_string(c.Skip));
     TStringWrapper r(c.Data);
     for (int64_t i = 0; i < c.Skip; ++i) r.NextByte();
     const auto failure = PduFailureOf([&] { r.ExpectByte(c.Value); });

@@ -340,8 +340,8 @@ const TBodyCase BodyCases[] = {
 class BodyInMessage : public ::testing::TestWithParam<TBodyCase> {
  protected:
   const TBodyCase& c = GetParam();
-  const std::string Head = MessageHead(c.Tag, Hex(c.Pdu));
-  const std::string Pdu = MessagePdu(c.Tag, Hex(c.Pdu));
+  const std::string Head = MessageHead(c.Tag, FromHex(c.Pdu));
+  const std::string Pdu = MessagePdu(c.Tag, FromHex(c.Pdu));
   const std::string Xml = MessageXml(c.Xml, GetCRC(Head));
 };
 
@@ -507,7 +507,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BodyEmptyOctetString, ALongFormEmptyStringInAnOptionalPlaceIsPresent) {
   // 80 01: a TL field of two bytes that announces no value byte.
-  const auto body = BodyFromPdu(Hex("72 65 00 00 02 00 71 80 01"));
+  const auto body = BodyFromPdu(FromHex("72 65 00 00 02 00 71 80 01"));
   EXPECT_EQ(BodyLines(*body), SplitLines(XmlLines("<CloseRequest>\n"
                                                   "  <GlobalSignature Value=\"\" />\n"
                                                   "</CloseRequest>")));
@@ -617,7 +617,7 @@ class BodyListHeader : public ::testing::TestWithParam<THeaderCase> {};
 
 TEST_P(BodyListHeader, AWrongHeaderFailsNamingTheClass) {
   const THeaderCase& c = GetParam();
-  const std::string bytes = MessageHead(c.Tag, Hex(c.Body)).substr(10);
+  const std::string bytes = MessageHead(c.Tag, FromHex(c.Body)).substr(10);
   TStringWrapper reader(bytes);
   EXPECT_EQ(OutcomeOf([&] { T_SML_MessageBody::CreateFromPduStr(xmlMessageBody, reader); }),
             c.Outcome);
@@ -669,14 +669,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(BodyListHeader, AWrongCountInAMessageCountsFromTheStartOfTheBlock) {
-  const std::string pdu = MessagePdu(0x0100, Hex("76 01 02 01 02 02 03 01 01 01"));
+  const std::string pdu = MessagePdu(0x0100, FromHex("76 01 02 01 02 02 03 01 01 01"));
   TStringWrapper reader(pdu);
   EXPECT_EQ(OutcomeOf([&] { T_SML_Message::CreateFromPduStr(xml_SML_Message, reader); }),
             PduFault(WrongCount("T_SML_PublicOpenReq", 7, 6), 17));
 }
 
 TEST(SetProcParameterResponse, ReadsATwoByteHeaderOfNoElementsAndWritesItAs70) {
-  const auto body = BodyFromPdu(Hex("72 65 00 00 06 01 F0 00"));
+  const auto body = BodyFromPdu(FromHex("72 65 00 00 06 01 F0 00"));
   EXPECT_EQ(BodyPdu(*body), "70");
   EXPECT_EQ(BodyLines(*body), SplitLines(XmlLines("<SetProcParameterResponse>\n"
                                                   "</SetProcParameterResponse>")));

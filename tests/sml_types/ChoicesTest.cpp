@@ -57,7 +57,7 @@ TEST(TimeChoice, ReadsEitherAlternativeAndWritesItsShortestForm) {
   for (const TTimeCase& c : TimeCases) {
     SCOPED_TRACE(c.Pdu);
     const std::string xml = Lines({"<ValTime>", c.Line, "</ValTime>"});
-    const auto time = FromPdu<T_SML_Time>(xmlValTime, Hex(c.Pdu));
+    const auto time = FromPdu<T_SML_Time>(xmlValTime, FromHex(c.Pdu));
     EXPECT_EQ(time->Tag, c.Tag);
     ASSERT_NE(time->Value, nullptr);
     EXPECT_STREQ(time->Value->ClassName(), c.AlternativeClass);
@@ -65,7 +65,7 @@ TEST(TimeChoice, ReadsEitherAlternativeAndWritesItsShortestForm) {
     EXPECT_EQ(static_cast<TSMLNumeric&>(*time->Value).Value, c.Value);
     EXPECT_EQ(ToHex(PduOf(*time)), c.Written);
     EXPECT_EQ(XmlOf(*time), xml);
-    ExpectRoundTrips<T_SML_Time>(xmlValTime, Hex(c.Written), xml);
+    ExpectRoundTrips<T_SML_Time>(xmlValTime, FromHex(c.Written), xml);
   }
 }
 
@@ -102,7 +102,7 @@ TEST(TimeChoice, PduFailuresNameTheChoiceAndCountTheBytesConsumed) {
   };
   for (const TFailureCase& c : cases) {
     SCOPED_TRACE(c.Input);
-    EXPECT_EQ(PduReadOutcome<T_SML_Time>(xmlValTime, Hex(c.Input)), c.Expected);
+    EXPECT_EQ(PduReadOutcome<T_SML_Time>(xmlValTime, FromHex(c.Input)), c.Expected);
   }
 }
 
@@ -110,10 +110,10 @@ TEST(TimeChoice, ByteIndexCountsFromTheStartOfTheBlock) {
   // The time is the first field of a period entry: the index counts the
   // entry's header as well.
   EXPECT_EQ(PduReadOutcome<T_SML_ProfObjPeriodEntry>(xml_SML_ProfObjPeriodEntry,
-                                                     Hex("74 72 62 03 62 05 62 00 70 01")),
+                                                     FromHex("74 72 62 03 62 05 62 00 70 01")),
             PduError("T_SML_Time.CreateFromPduStr : illegal Tag 3", 4));
   EXPECT_EQ(PduReadOutcome<T_SML_ProfObjPeriodEntry>(xml_SML_ProfObjPeriodEntry,
-                                                     Hex("74 71 62 01 62 05 62 00 70 01")),
+                                                     FromHex("74 71 62 01 62 05 62 00 70 01")),
             PduError("Expected 0x72 found 0x71", 2));
 }
 
@@ -152,13 +152,13 @@ TEST(ValueChoice, TypeBitsOfTheTLFieldChooseTheAlternative) {
   for (const TValueCase& c : ValueCases) {
     SCOPED_TRACE(c.Pdu);
     const std::string xml = Lines({"<Value>", c.Line, "</Value>"});
-    const auto value = FromPdu<T_SML_Value>(xmlValue, Hex(c.Pdu));
+    const auto value = FromPdu<T_SML_Value>(xmlValue, FromHex(c.Pdu));
     EXPECT_EQ(value->Tag, c.Tag);
     ASSERT_NE(value->Value, nullptr);
     EXPECT_STREQ(value->Value->ClassName(), c.AlternativeClass);
     EXPECT_EQ(ToHex(PduOf(*value)), c.Written);
     EXPECT_EQ(XmlOf(*value), xml);
-    ExpectRoundTrips<T_SML_Value>(xmlValue, Hex(c.Written), xml);
+    ExpectRoundTrips<T_SML_Value>(xmlValue, FromHex(c.Written), xml);
   }
 }
 
@@ -186,10 +186,10 @@ TEST(ValueChoice, PduFailures) {
   };
   for (const TFailureCase& c : cases) {
     SCOPED_TRACE(c.Input);
-    EXPECT_EQ(PduReadOutcome<T_SML_Value>(xmlValue, Hex(c.Input)), c.Expected);
+    EXPECT_EQ(PduReadOutcome<T_SML_Value>(xmlValue, FromHex(c.Input)), c.Expected);
   }
   // Inside a value entry the inspected byte is still not counted.
-  EXPECT_EQ(PduReadOutcome<T_SML_ValueEntry>(xml_SML_ValueEntry, Hex("72 71 01")),
+  EXPECT_EQ(PduReadOutcome<T_SML_ValueEntry>(xml_SML_ValueEntry, FromHex("72 71 01")),
             PduError("T_SML_Value.CreateFromPduStr : illegal Tag 7", 1));
 }
 
@@ -272,7 +272,7 @@ TEST(ChoiceXml, IgnoredIdentifierReadsAndWritesTheAlternativeAlone) {
   const auto value = FromXml<T_SML_Value>(xmlIgnore, "<UnsignedValue Value=\"9\"/>");
   EXPECT_EQ(value->Tag, 6);
   EXPECT_EQ(XmlOf(*value), Lines({"<UnsignedValue Value = \"9\" />"}));
-  const auto time = FromPdu<T_SML_Time>(xmlIgnore, Hex("72 62 01 62 09"));
+  const auto time = FromPdu<T_SML_Time>(xmlIgnore, FromHex("72 62 01 62 09"));
   EXPECT_EQ(XmlOf(*time, 1), Lines({"  <SecIndex Value = \"9\" />"}));
 }
 
@@ -296,7 +296,7 @@ void RunSetValueCases(const std::string& Pdu, int32_t OldTag,
                       std::initializer_list<TSetValueCase> Cases) {
   for (const TSetValueCase& c : Cases) {
     SCOPED_TRACE(c.Name);
-    auto choice = FromPdu<Choice>(xmlParameterValue, Hex(Pdu));
+    auto choice = FromPdu<Choice>(xmlParameterValue, FromHex(Pdu));
     TBase* const old = choice->Value.get();
     std::unique_ptr<TBase> value = c.Make ? c.Make() : nullptr;
     TBase* const given = value.get();
@@ -308,7 +308,7 @@ void RunSetValueCases(const std::string& Pdu, int32_t OldTag,
       EXPECT_EQ(choice->Tag, OldTag);
       EXPECT_EQ(choice->Value.get(), old);
       EXPECT_EQ(value.get(), given);
-      EXPECT_EQ(ToHex(PduOf(*choice)), ToHex(Hex(Pdu)));
+      EXPECT_EQ(ToHex(PduOf(*choice)), ToHex(FromHex(Pdu)));
     } else {
       EXPECT_EQ(outcome, NoFailure());
       EXPECT_EQ(choice->Tag, c.Tag);
@@ -360,14 +360,14 @@ TEST(ChoiceSetValue, ParameterValueTakesItsFourClassesOnly) {
 }
 
 TEST(ChoiceSetValue, TheNewAlternativeIsWrittenInBothForms) {
-  auto value = FromPdu<T_SML_Value>(xmlValue, Hex("62 05"));
+  auto value = FromPdu<T_SML_Value>(xmlValue, FromHex("62 05"));
   auto flag = T_Boolean::Create(xmlBooleanValue);
   flag->Value = 1;
   value->SetValue(std::move(flag));
   EXPECT_EQ(ToHex(PduOf(*value)), "42 01");
   EXPECT_EQ(XmlOf(*value), Lines({"<Value>", "  <BooleanValue Value=\"01\" />", "</Value>"}));
 
-  auto time = FromPdu<T_SML_Time>(xmlValTime, Hex("72 62 01 62 05"));
+  auto time = FromPdu<T_SML_Time>(xmlValTime, FromHex("72 62 01 62 05"));
   auto stamp = T_SML_TimeStamp::Create(xmlTimeStamp);
   stamp->Value = 300;
   time->SetValue(std::move(stamp));

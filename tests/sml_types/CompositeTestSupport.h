@@ -24,7 +24,6 @@
 
 namespace comptest {
 
-using elemtest::Hex;
 using elemtest::NoFailure;
 using elemtest::OutcomeOf;
 using elemtest::PduOf;

@@ -16,11 +16,11 @@ namespace {
 using namespace msgtest;
 
 const std::string Example =
-    Hex("76 05 01 02 03 04 62 00 62 00 72 65 00 00 02 01 71 01 63 BB B5 00");
+    FromHex("76 05 01 02 03 04 62 00 62 00 72 65 00 00 02 01 71 01 63 BB B5 00");
 
 // A path of 3000 empty octet strings: more elements than one chunk holds.
 std::string LongPathPdu() {
-  return Hex("FB 8B 08") + std::string(3000, '\x01');
+  return FromHex("FB 8B 08") + std::string(3000, '\x01');
 }
 
 TEST(ElementArena, AMessageLivesInTheArenaWhoseMemoryTheNextOneReuses) {

@@ -125,8 +125,8 @@ TEST_P(IntegerType, ValuesOutsideTheBoundsFromThePduAreRangeErrorsWithoutIndex) 
     if (t.High < Max64) outside.push_back({Shortest(true, t.High + 1), t.High + 1});
   } else {
     // Eight bytes with the top bit set read as a negative number.
-    outside.push_back({Hex("69 FF FF FF FF FF FF FF FF"), -1});
-    outside.push_back({Hex("69 80 00 00 00 00 00 00 00"), Min64});
+    outside.push_back({FromHex("69 FF FF FF FF FF FF FF FF"), -1});
+    outside.push_back({FromHex("69 80 00 00 00 00 00 00 00"), Min64});
     if (t.High < Max64) outside.push_back({Shortest(false, t.High + 1), t.High + 1});
   }
   for (const auto& [bytes, value] : outside) {
@@ -143,11 +143,11 @@ TEST_P(IntegerType, TLFieldOfTheOtherSignednessOrAWrongLengthIsRefused) {
        {std::string(other) + "2 05", std::string(other) + "9 00 00 00 00 00 00 00 05",
         std::string(own) + "1", std::string(own) + "A 00 00 00 00 00 00 00 00 05",
         std::string("42 01"), std::string(t.Signed ? "D2 05" : "E2 05")}) {
-    EXPECT_EQ(FromPdu(*t.Class, Hex(bytes)).Outcome,
+    EXPECT_EQ(FromPdu(*t.Class, FromHex(bytes)).Outcome,
               PduError(std::string("\"") + t.Name + "\" illegal TLField at byte index 1", 1))
         << bytes;
   }
-  EXPECT_EQ(FromPdu(*t.Class, Hex(std::string(own) + "3 00")).Outcome,
+  EXPECT_EQ(FromPdu(*t.Class, FromHex(std::string(own) + "3 00")).Outcome,
             PduError("Wrong encoding in pdu at byte index 2", 2));
   EXPECT_EQ(FromPdu(*t.Class, "").Outcome, PduError("Wrong encoding in pdu at byte index 0", 0));
 }
@@ -236,7 +236,7 @@ TEST(IntegerTypes, PduEdgeCases) {
       {&ClassOf<T_SML_Unit>(), "63 01 00", Plain(RangeError("T_SML_Unit", "256")), 0, ""},
   };
   for (const auto& c : cases) {
-    const TResult r = FromPdu(*c.Class, Hex(c.Bytes));
+    const TResult r = FromPdu(*c.Class, FromHex(c.Bytes));
     EXPECT_EQ(r.Outcome, c.Outcome) << c.Class->Name << " " << c.Bytes;
     if (c.Outcome.Kind != TOutcome::okNone) continue;
     EXPECT_EQ(r.Numeric().Value, c.Value) << c.Class->Name << " " << c.Bytes;

@@ -41,34 +41,34 @@ void CheckList(const TListCase& c, TXMLId Id, const char* ListClass, const char*
 }
 
 const TListCase ListCases[] = {
-    {"empty tree path", Hex("70"),
+    {"empty tree path", FromHex("70"),
      Lines({"<ParameterTreePath Qty = \"0\" >", "</ParameterTreePath>"}),
      [](const TListCase& c) {
        CheckList<T_SML_TreePath>(c, xmlParameterTreePath, "T_SML_TreePath", "T_OctetString",
                                  xml_OctetString);
      }},
-    {"tree path of two", Hex("72 03 01 02 02 03"),
+    {"tree path of two", FromHex("72 03 01 02 02 03"),
      Lines({"<ParameterTreePath Qty = \"2\" >", "  <_OctetString Value=\"0x0102\" />",
             "  <_OctetString Value=\"0x03\" />", "</ParameterTreePath>"}),
      [](const TListCase& c) {
        CheckList<T_SML_TreePath>(c, xmlParameterTreePath, "T_SML_TreePath", "T_OctetString",
                                  xml_OctetString);
      }},
-    {"tree path with an empty entry", Hex("72 03 01 02 01"),
+    {"tree path with an empty entry", FromHex("72 03 01 02 01"),
      Lines({"<ParameterTreePath Qty = \"2\" >", "  <_OctetString Value=\"0x0102\" />",
             "  <_OctetString Value=\"\" />", "</ParameterTreePath>"}),
      [](const TListCase& c) {
        CheckList<T_SML_TreePath>(c, xmlParameterTreePath, "T_SML_TreePath", "T_OctetString",
                                  xml_OctetString);
      }},
-    {"object list", Hex("72 07 01 00 01 08 00 FF 04 41 42 43"),
+    {"object list", FromHex("72 07 01 00 01 08 00 FF 04 41 42 43"),
      Lines({"<ObjectList Qty = \"2\" >", "  <_SML_ObjReqEntry Value=\"0x0100010800FF\" />",
             "  <_SML_ObjReqEntry Value=\"\\ABC\" />", "</ObjectList>"}),
      [](const TListCase& c) {
        CheckList<T_ListOf_SML_ObjReqEntry>(c, xmlObjectList, "T_ListOf_SML_ObjReqEntry",
                                            "T_SML_ObjReqEntry", xml_SML_ObjReqEntry);
      }},
-    {"header list", Hex("71 73 02 41 62 1E 52 FF"),
+    {"header list", FromHex("71 73 02 41 62 1E 52 FF"),
      Lines({"<HeaderList Qty = \"1\" >", "  <_SML_ProfObjHeaderEntry>",
             "    <ObjName Value=\"\\A\" />", "    <SMLUnit Value = \"30\" />",
             "    <Scaler Value = \"-1\" />", "  </_SML_ProfObjHeaderEntry>", "</HeaderList>"}),
@@ -77,7 +77,7 @@ const TListCase ListCases[] = {
            c, xmlHeaderList, "T_ListOf_SML_ProfObjHeaderEntry", "T_SML_ProfObjHeaderEntry",
            xml_SML_ProfObjHeaderEntry);
      }},
-    {"value list", Hex("72 72 62 05 01 72 52 FB 02 7E"),
+    {"value list", FromHex("72 72 62 05 01 72 52 FB 02 7E"),
      Lines({"<ValueList Qty = \"2\" >", "  <_SML_ValueEntry>", "    <Value>",
             "      <UnsignedValue Value = \"5\" />", "    </Value>", "  </_SML_ValueEntry>",
             "  <_SML_ValueEntry>", "    <Value>", "      <IntegerValue Value = \"-5\" />",
@@ -87,7 +87,7 @@ const TListCase ListCases[] = {
        CheckList<T_ListOf_SML_ValueEntry>(c, xmlValueList, "T_ListOf_SML_ValueEntry",
                                           "T_SML_ValueEntry", xml_SML_ValueEntry);
      }},
-    {"period list", Hex("71 75 02 41 62 1E 52 00 42 01 01"),
+    {"period list", FromHex("71 75 02 41 62 1E 52 00 42 01 01"),
      Lines({"<PeriodList Qty = \"1\" >", "  <_SML_PeriodEntry>", "    <ObjName Value=\"\\A\" />",
             "    <SMLUnit Value = \"30\" />", "    <Scaler Value = \"0\" />", "    <Value>",
             "      <BooleanValue Value=\"01\" />", "    </Value>", "  </_SML_PeriodEntry>",
@@ -119,28 +119,28 @@ struct TFailureCase {
 TEST(ListTypes, PduFailures) {
   const TFailureCase cases[] = {
       {"tree path, octet string header", PduReadOutcome<T_SML_TreePath>, xmlParameterTreePath,
-       Hex("02 03"), Plain("\"T_SML_TreePath\" illegal TLField")},
+       FromHex("02 03"), Plain("\"T_SML_TreePath\" illegal TLField")},
       {"object list, integer header", PduReadOutcome<T_ListOf_SML_ObjReqEntry>, xmlObjectList,
-       Hex("62 01"), Plain("\"T_ListOf_SML_ObjReqEntry\" illegal TLField")},
+       FromHex("62 01"), Plain("\"T_ListOf_SML_ObjReqEntry\" illegal TLField")},
       {"header list, absent marker", PduReadOutcome<T_ListOf_SML_ProfObjHeaderEntry>, xmlHeaderList,
-       Hex("01"), Plain("\"T_ListOf_SML_ProfObjHeaderEntry\" illegal TLField")},
+       FromHex("01"), Plain("\"T_ListOf_SML_ProfObjHeaderEntry\" illegal TLField")},
       {"value list, boolean header", PduReadOutcome<T_ListOf_SML_ValueEntry>, xmlValueList,
-       Hex("42 00"), Plain("\"T_ListOf_SML_ValueEntry\" illegal TLField")},
+       FromHex("42 00"), Plain("\"T_ListOf_SML_ValueEntry\" illegal TLField")},
       {"period list, bit 7 and type 5", PduReadOutcome<T_ListOf_SML_PeriodEntry>, xmlPeriodList,
-       Hex("D1 00"), Plain("\"T_ListOf_SML_PeriodEntry\" illegal TLField")},
+       FromHex("D1 00"), Plain("\"T_ListOf_SML_PeriodEntry\" illegal TLField")},
       {"nothing at all", PduReadOutcome<T_SML_TreePath>, xmlParameterTreePath, "",
        PduError("Wrong encoding in pdu", 0)},
-      {"TL field cut off", PduReadOutcome<T_SML_TreePath>, xmlParameterTreePath, Hex("F1"),
+      {"TL field cut off", PduReadOutcome<T_SML_TreePath>, xmlParameterTreePath, FromHex("F1"),
        PduError("Wrong encoding in pdu", 1)},
       {"fewer elements than announced", PduReadOutcome<T_SML_TreePath>, xmlParameterTreePath,
-       Hex("72 03 01 02"), PduError("Wrong encoding in pdu", 4)},
+       FromHex("72 03 01 02"), PduError("Wrong encoding in pdu", 4)},
       {"element of the wrong type", PduReadOutcome<T_SML_TreePath>, xmlParameterTreePath,
-       Hex("72 02 41 72"), Plain("\"T_OctetString\" illegal TLField")},
+       FromHex("72 02 41 72"), Plain("\"T_OctetString\" illegal TLField")},
       {"element with a wrong header", PduReadOutcome<T_ListOf_SML_PeriodEntry>, xmlPeriodList,
-       Hex("72 75 01 62 00 52 00 62 05 01 74 01"),
+       FromHex("72 75 01 62 00 52 00 62 05 01 74 01"),
        PduError("\"T_SML_PeriodEntry\" : Wrong number of elements. Expected=5, found=4.", 11)},
       {"element failing in its field", PduReadOutcome<T_ListOf_SML_ValueEntry>, xmlValueList,
-       Hex("71 72 71"), PduError("T_SML_Value.CreateFromPduStr : illegal Tag 7", 2)},
+       FromHex("71 72 71"), PduError("T_SML_Value.CreateFromPduStr : illegal Tag 7", 2)},
   };
   for (const TFailureCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -227,12 +227,12 @@ TEST(ListTypes, CountsOfSeveralTLBytesReadAndAreWrittenInTheirShortestForm) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Header);
-    std::string pdu = Hex(c.Header);
-    for (int i = 0; i < c.Count; ++i) pdu += Hex("01");
+    std::string pdu = FromHex(c.Header);
+    for (int i = 0; i < c.Count; ++i) pdu += FromHex("01");
     const auto path = FromPdu<T_SML_TreePath>(xmlParameterTreePath, pdu);
     EXPECT_EQ(path->Elements.size(), static_cast<std::size_t>(c.Count));
-    std::string written = Hex(c.Written);
-    for (int i = 0; i < c.Count; ++i) written += Hex("01");
+    std::string written = FromHex(c.Written);
+    for (int i = 0; i < c.Count; ++i) written += FromHex("01");
     EXPECT_EQ(ToHex(PduOf(*path)), ToHex(written));
   }
 }

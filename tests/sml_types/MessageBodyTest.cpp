@@ -28,7 +28,7 @@ class MessageBodyPdu : public ::testing::TestWithParam<TPduCase> {};
 
 TEST_P(MessageBodyPdu, ReadsTheTagInAnyWidthAndWritesItInFourBytes) {
   const TPduCase& c = GetParam();
-  const std::string bytes = Hex(c.Pdu);
+  const std::string bytes = FromHex(c.Pdu);
   TStringWrapper reader(bytes);
   std::unique_ptr<T_SML_MessageBody> body;
   EXPECT_EQ(OutcomeOf([&] { body = T_SML_MessageBody::CreateFromPduStr(xmlMessageBody, reader); }),
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MessageBodyPdu, AnIllegalTagInAMessageCountsFromTheStartOfTheBlock) {
   const std::string bytes =
-      Hex("76 05 01 02 03 04 62 00 62 00 72 65 00 00 07 00 71 01 63 00 00 00");
+      FromHex("76 05 01 02 03 04 62 00 62 00 72 65 00 00 07 00 71 01 63 00 00 00");
   TStringWrapper reader(bytes);
   EXPECT_EQ(OutcomeOf([&] { T_SML_Message::CreateFromPduStr(xml_SML_Message, reader); }),
             PduFault(IllegalTag + "1792", 16));

@@ -44,11 +44,11 @@ std::string ExampleXmlWithCrc(const std::string& Crc) {
 }
 
 TEST(MessageExample, CrcOfTheWindowIsTheValueItCarries) {
-  EXPECT_EQ(GetCRC(Hex(ExamplePdu).substr(0, 18)), 0xBBB5);
+  EXPECT_EQ(GetCRC(FromHex(ExamplePdu).substr(0, 18)), 0xBBB5);
 }
 
 TEST(MessageExample, PduGivesElevenLinesOfExactLengths) {
-  const auto message = MessageFromPdu(Hex(ExamplePdu));
+  const auto message = MessageFromPdu(FromHex(ExamplePdu));
   EXPECT_FALSE(message->CRCError);
   const std::string xml = XmlOf(*message);
   EXPECT_EQ(xml, JoinLines(ExampleLines));
@@ -90,7 +90,7 @@ class MessageCrcRead : public ::testing::TestWithParam<TCrcReadCase> {};
 TEST_P(MessageCrcRead, FlagsAMismatchWithoutFailing) {
   const TCrcReadCase& c = GetParam();
   std::unique_ptr<T_SML_Message> message;
-  ASSERT_EQ(OutcomeOf([&] { message = MessageFromPdu(Hex(c.Pdu)); }), NoFailure());
+  ASSERT_EQ(OutcomeOf([&] { message = MessageFromPdu(FromHex(c.Pdu)); }), NoFailure());
   EXPECT_EQ(message->CRCError, c.CrcError);
   EXPECT_EQ(message->CRC16->CRCError, c.CrcError);
   const std::string xml = XmlOf(*message);
@@ -123,9 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MessageCrc, AComputedCrcBelow0x100TakesOneValueByte) {
   // TransactionId 91: the CRC of the window is 3.
-  const std::string head = Hex("76 02 91 62 00 62 00 72 65 00 00 02 01 71 01");
+  const std::string head = FromHex("76 02 91 62 00 62 00 72 65 00 00 02 01 71 01");
   ASSERT_EQ(GetCRC(head), 3);
-  auto message = MessageFromPdu(head + Hex("62 03 00"));
+  auto message = MessageFromPdu(head + FromHex("62 03 00"));
   message->CRC16->Value = 0;
   EXPECT_EQ(ToHex(PduOf(*message)), "76 02 91 62 00 62 00 72 65 00 00 02 01 71 01 62 03 00");
 }
@@ -133,14 +133,14 @@ TEST(MessageCrc, AComputedCrcBelow0x100TakesOneValueByte) {
 TEST(MessageCrc, IntegersInLongerFormsKeepTheCarriedCrcUnlessTheXmlGivesZero) {
   // GroupNo as 63 00 00: the CRC matches these bytes, not the shorter ones
   // that the writer makes of them.
-  const std::string head = Hex("76 05 01 02 03 04 63 00 00 62 00 72 65 00 00 02 01 71 01");
+  const std::string head = FromHex("76 05 01 02 03 04 63 00 00 62 00 72 65 00 00 02 01 71 01");
   const uint16_t crc = GetCRC(head);
   const auto message = MessageFromPdu(head + CrcField(crc) + std::string(1, '\0'));
   EXPECT_FALSE(message->CRCError);
   const std::string xml = XmlOf(*message);
 
   const std::string carried = XmlToPdu(xml);
-  EXPECT_EQ(ToHex(carried), ToHex(Hex("76 05 01 02 03 04 62 00 62 00 72 65 00 00 02 01 71 01") +
+  EXPECT_EQ(ToHex(carried), ToHex(FromHex("76 05 01 02 03 04 62 00 62 00 72 65 00 00 02 01 71 01") +
                                   CrcField(crc) + std::string(1, '\0')));
   EXPECT_TRUE(MessageFromPdu(carried)->CRCError);
 
@@ -149,7 +149,7 @@ TEST(MessageCrc, IntegersInLongerFormsKeepTheCarriedCrcUnlessTheXmlGivesZero) {
 }
 
 TEST(MessageCrc, ATwoByteListHeaderBelongsToTheWindow) {
-  const std::string head = Hex("F0 06 05 01 02 03 04 62 00 62 00 72 65 00 00 02 01 71 01");
+  const std::string head = FromHex("F0 06 05 01 02 03 04 62 00 62 00 72 65 00 00 02 01 71 01");
   const uint16_t crc = GetCRC(head);
   ASSERT_NE(crc, GetCRC(head.substr(1)));
   const auto message = MessageFromPdu(head + CrcField(crc) + std::string(1, '\0'));
@@ -157,13 +157,13 @@ TEST(MessageCrc, ATwoByteListHeaderBelongsToTheWindow) {
   EXPECT_EQ(message->CRC16->Value, crc);
   // Written back with the one-byte header 76, under the CRC it carries.
   EXPECT_EQ(ToHex(PduOf(*message)),
-            ToHex(Hex(ExamplePdu).substr(0, 18) + CrcField(crc) + std::string(1, '\0')));
+            ToHex(FromHex(ExamplePdu).substr(0, 18) + CrcField(crc) + std::string(1, '\0')));
 }
 
 TEST(MessageCrc, EachOfTwoMessagesBackToBackHasItsOwnWindow) {
-  const std::string first = Hex(ExamplePdu);
-  const std::string second = MessagePdu(0x0200, Hex("71 03 AA BB"));
-  const std::string mismatching = Hex("76 02 91 62 00 62 00 72 65 00 00 02 01 71 01 62 04 00");
+  const std::string first = FromHex(ExamplePdu);
+  const std::string second = MessagePdu(0x0200, FromHex("71 03 AA BB"));
+  const std::string mismatching = FromHex("76 02 91 62 00 62 00 72 65 00 00 02 01 71 01 62 04 00");
   const std::string block = first + second + mismatching;
 
   TStringWrapper reader(block);
@@ -179,7 +179,7 @@ TEST(MessageCrc, EachOfTwoMessagesBackToBackHasItsOwnWindow) {
 }
 
 TEST(MessageCrc, WritingTwoMessagesIntoOneWriterComputesEachCrcOverItsOwnBytes) {
-  const std::string secondPdu = MessagePdu(0x0200, Hex("71 03 AA BB"));
+  const std::string secondPdu = MessagePdu(0x0200, FromHex("71 03 AA BB"));
   auto first = MessageFromXml(ExampleXmlWithCrc("0"));
   auto second = MessageFromPdu(secondPdu);
   second->CRC16->Value = 0;
@@ -187,12 +187,12 @@ TEST(MessageCrc, WritingTwoMessagesIntoOneWriterComputesEachCrcOverItsOwnBytes) 
   first->ToPdu(pdu);
   second->ToPdu(pdu);
   EXPECT_EQ(pdu.FirstPosInCRC, 22);
-  EXPECT_EQ(ToHex(pdu.AsString()), ToHex(Hex(ExamplePdu) + secondPdu));
+  EXPECT_EQ(ToHex(pdu.AsString()), ToHex(FromHex(ExamplePdu) + secondPdu));
 }
 
 TEST(MessageCrc, AFailureInALaterMessageCountsTheBytesOfTheWholeBlock) {
   // The second message names the get-list request, tag 0x0700.
-  const std::string block = Hex(ExamplePdu) + MessagePdu(0x0700, Hex("71 01"));
+  const std::string block = FromHex(ExamplePdu) + MessagePdu(0x0700, FromHex("71 01"));
   TStringWrapper reader(block);
   T_SML_Message::CreateFromPduStr(xml_SML_Message, reader);
   EXPECT_EQ(OutcomeOf([&] { T_SML_Message::CreateFromPduStr(xml_SML_Message, reader); }),
@@ -213,7 +213,7 @@ class MessagePduFailure : public ::testing::TestWithParam<TFailureCase> {};
 
 TEST_P(MessagePduFailure, FailsWithTextAndIndex) {
   const TFailureCase& c = GetParam();
-  const std::string bytes = Hex(c.Pdu);
+  const std::string bytes = FromHex(c.Pdu);
   TStringWrapper reader(bytes);
   EXPECT_EQ(OutcomeOf([&] { T_SML_Message::CreateFromPduStr(xml_SML_Message, reader); }),
             c.Outcome);
@@ -255,7 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(MessagePdu, EveryTruncationOfAMessageFailsAtTheEndOfTheData) {
-  const std::string whole = MessagePdu(0x0101, Hex("76 01 01 02 31 03 0A 01 72 62 01 62 05 01"));
+  const std::string whole =
+      MessagePdu(0x0101, FromHex("76 01 01 02 31 03 0A 01 72 62 01 62 05 01"));
   ASSERT_EQ(OutcomeOf([&] { MessageFromPdu(whole); }), NoFailure());
   for (std::size_t n = 0; n < whole.size(); ++n) {
     const std::string part = whole.substr(0, n);

@@ -66,7 +66,7 @@ inline std::string CrcField(uint16_t Crc) {
 // The bytes of a message up to its CRC field: transaction id 01 02 03 04,
 // group 0, abort flag 0, then the body tag in four bytes and the body.
 inline std::string MessageHead(uint32_t Tag, std::string_view Body) {
-  std::string out = Hex("76 05 01 02 03 04 62 00 62 00 72 65");
+  std::string out = FromHex("76 05 01 02 03 04 62 00 62 00 72 65");
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>(Tag >> shift));
   out.append(Body);
   return out;

@@ -100,11 +100,11 @@ std::string Repeat(const std::string& Unit, int Times) {
 
 // In each tree of a chain an empty name, no value and a child list of one;
 // its PDU form is four bytes, so tree k (from 0) begins at byte 4k.
-const std::string TreeOpenPdu = Hex("73 01 01 71");
+const std::string TreeOpenPdu = FromHex("73 01 01 71");
 const std::string TreeOpenXml = "<_SML_Tree><ParameterName Value=\"\"/><ChildList Qty=\"1\">";
 const std::string TreeCloseXml = "</ChildList></_SML_Tree>";
 // The innermost tree: an empty child list.
-const std::string LeafPdu = Hex("73 01 01 70");
+const std::string LeafPdu = FromHex("73 01 01 70");
 const std::string LeafXml =
     "<_SML_Tree><ParameterName Value=\"\"/><ChildList Qty=\"0\"></ChildList></_SML_Tree>";
 
@@ -178,7 +178,7 @@ TEST(Nesting, TooDeepInputFailsCleanlyOnASmallStack) {
        4 * DeepestTrees},
       // Starting with the list, the list's level is the one too deep.
       {"a hundred thousand child lists", PduReadOutcome<T_ListOf_SML_Tree>,
-       XmlReadOutcome<T_ListOf_SML_Tree>, xmlChildList, Repeat(Hex("71 73 01 01"), HugeDepth),
+       XmlReadOutcome<T_ListOf_SML_Tree>, xmlChildList, Repeat(FromHex("71 73 01 01"), HugeDepth),
        "<ChildList Qty=\"1\">" +
            Repeat("<_SML_Tree><ParameterName Value=\"\"/><ChildList Qty=\"1\">", HugeDepth),
        "T_ListOf_SML_Tree", 4 * DeepestTrees},
@@ -188,14 +188,14 @@ TEST(Nesting, TooDeepInputFailsCleanlyOnASmallStack) {
       // The innermost tree's value choice is the hundredth level, its value the
       // hundred and first.
       {"a value too deep", PduReadOutcome<T_SML_Tree>, XmlReadOutcome<T_SML_Tree>, xml_SML_Tree,
-       Repeat(TreeOpenPdu, DeepestTrees - 1) + Hex("73 01 72 62 01 62 05 70"),
+       Repeat(TreeOpenPdu, DeepestTrees - 1) + FromHex("73 01 72 62 01 62 05 70"),
        Repeat(TreeOpenXml, DeepestTrees - 1) +
            "<_SML_Tree><ParameterName Value=\"\"/><ParameterValue><SMLValue>"
            "<UnsignedValue Value=\"5\"/></SMLValue></ParameterValue></_SML_Tree>" +
            Repeat(TreeCloseXml, DeepestTrees - 1),
        "T_SML_Value", 4 * DeepestTrees - 4 + 5},
       {"a time too deep", PduReadOutcome<T_SML_Tree>, XmlReadOutcome<T_SML_Tree>, xml_SML_Tree,
-       Repeat(TreeOpenPdu, DeepestTrees - 1) + Hex("73 01 72 62 04 72 62 01 62 05 70"),
+       Repeat(TreeOpenPdu, DeepestTrees - 1) + FromHex("73 01 72 62 04 72 62 01 62 05 70"),
        Repeat(TreeOpenXml, DeepestTrees - 1) +
            "<_SML_Tree><ParameterName Value=\"\"/><ParameterValue><SMLTime>"
            "<SecIndex Value=\"5\"/></SMLTime></ParameterValue></_SML_Tree>" +
@@ -221,11 +221,12 @@ TEST(Nesting, TheHundredthLevelIsAccepted) {
   RunOnSmallStack([] {
     // A value at level 99 under a choice at level 98.
     const std::string pdu =
-        Repeat(TreeOpenPdu, DeepestTrees - 2) + Hex("73 01 72 62 01 62 05 71") + LeafPdu;
+        Repeat(TreeOpenPdu, DeepestTrees - 2) + FromHex("73 01 72 62 01 62 05 71") + LeafPdu;
     const auto tree = FromPdu<T_SML_Tree>(xml_SML_Tree, pdu);
     EXPECT_EQ(PduOf(*FromXml<T_SML_Tree>(xml_SML_Tree, XmlOf(*tree))), pdu);
     // A child list at level 100 that starts the chain of lists.
-    const std::string lists = Repeat(Hex("71 73 01 01"), DeepestTrees - 1) + Hex("71 73 01 01 01");
+    const std::string lists =
+        Repeat(FromHex("71 73 01 01"), DeepestTrees - 1) + FromHex("71 73 01 01 01");
     EXPECT_EQ(PduReadOutcome<T_ListOf_SML_Tree>(xmlChildList, lists), NoFailure());
   });
 }

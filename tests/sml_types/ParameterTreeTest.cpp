@@ -14,7 +14,7 @@ using namespace comptest;
 
 TEST(ParameterTree, LeafWithValue) {
   const auto tree = ExpectRoundTrips<T_SML_Tree>(
-      xml_SML_Tree, Hex("73 03 AA BB 72 62 01 62 05 01"),
+      xml_SML_Tree, FromHex("73 03 AA BB 72 62 01 62 05 01"),
       Lines({"<_SML_Tree>", "  <ParameterName Value=\"0xAABB\" />", "  <ParameterValue>",
              "    <SMLValue>", "      <UnsignedValue Value = \"5\" />", "    </SMLValue>",
              "  </ParameterValue>", "</_SML_Tree>"}));
@@ -25,7 +25,7 @@ TEST(ParameterTree, LeafWithValue) {
 
 TEST(ParameterTree, EmptyChildListIsPresentNotAbsent) {
   const auto tree = ExpectRoundTrips<T_SML_Tree>(
-      xml_SML_Tree, Hex("73 03 AA BB 72 62 01 62 05 70"),
+      xml_SML_Tree, FromHex("73 03 AA BB 72 62 01 62 05 70"),
       Lines({"<_SML_Tree>", "  <ParameterName Value=\"0xAABB\" />", "  <ParameterValue>",
              "    <SMLValue>", "      <UnsignedValue Value = \"5\" />", "    </SMLValue>",
              "  </ParameterValue>", "  <ChildList Qty = \"0\" >", "  </ChildList>",
@@ -36,7 +36,7 @@ TEST(ParameterTree, EmptyChildListIsPresentNotAbsent) {
 
 TEST(ParameterTree, NodeWithOneChild) {
   const auto tree = ExpectRoundTrips<T_SML_Tree>(
-      xmlParameterTree, Hex("73 02 01 01 71 73 02 02 01 01"),
+      xmlParameterTree, FromHex("73 02 01 01 71 73 02 02 01 01"),
       Lines({"<ParameterTree>", "  <ParameterName Value=\"0x01\" />", "  <ChildList Qty = \"1\" >",
              "    <_SML_Tree>", "      <ParameterName Value=\"0x02\" />", "    </_SML_Tree>",
              "  </ChildList>", "</ParameterTree>"}));
@@ -44,7 +44,7 @@ TEST(ParameterTree, NodeWithOneChild) {
   ASSERT_EQ(tree->ChildList->Elements.size(), 1u);
   const T_SML_Tree& child = (*tree->ChildList)[0];
   EXPECT_EQ(child.XMLId, xml_SML_Tree);
-  EXPECT_EQ(child.ParameterName->Value, Hex("02"));
+  EXPECT_EQ(child.ParameterName->Value, FromHex("02"));
   EXPECT_EQ(child.ParameterValue, nullptr);
   EXPECT_EQ(child.ChildList, nullptr);
 }
@@ -63,15 +63,15 @@ TChain Chain(int Depth) {
     const std::string in(4 * static_cast<std::size_t>(level), ' ');
     const std::string tag = level == 0 ? "ParameterTree" : "_SML_Tree";
     const auto name = static_cast<char>(level + 1);
-    c.Pdu += Hex("73 02") + std::string(1, name);
+    c.Pdu += FromHex("73 02") + std::string(1, name);
     c.Xml += in + "<" + tag + ">\r\n" + in + "  <ParameterName Value=\"0x" +
              ToHex(std::string(1, name)) + "\" />\r\n";
     if (level + 1 < Depth) {
-      c.Pdu += Hex("01 71");
+      c.Pdu += FromHex("01 71");
       c.Xml += in + "  <ChildList Qty = \"1\" >\r\n";
       closing = in + "  </ChildList>\r\n" + in + "</" + tag + ">\r\n" + closing;
     } else {
-      c.Pdu += Hex("72 62 04 72 62 02 62 07 01");
+      c.Pdu += FromHex("72 62 04 72 62 02 62 07 01");
       c.Xml += in + "  <ParameterValue>\r\n" + in + "    <SMLTime>\r\n" + in +
                "      <TimeStamp Value = \"7\" />\r\n" + in + "    </SMLTime>\r\n" + in +
                "  </ParameterValue>\r\n";
@@ -101,7 +101,7 @@ TEST(ParameterTree, ChainsRoundTripAtEveryDepth) {
 
 TEST(ParameterTree, SiblingsWithChildrenOfTheirOwn) {
   ExpectRoundTrips<T_ListOf_SML_Tree>(
-      xmlChildList, Hex("72 73 02 0A 01 71 73 02 0B 01 01 73 02 0C 72 62 01 52 FB 70"),
+      xmlChildList, FromHex("72 73 02 0A 01 71 73 02 0B 01 01 73 02 0C 72 62 01 52 FB 70"),
       Lines({"<ChildList Qty = \"2\" >",
              "  <_SML_Tree>",
              "    <ParameterName Value=\"0x0A\" />",
@@ -183,13 +183,14 @@ TEST(ParameterValue, EachAlternativeRoundTrips) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    const auto value = ExpectRoundTrips<T_SML_ProcParValue>(xmlParameterValue, Hex(c.Pdu), c.Xml);
+    const auto value =
+        ExpectRoundTrips<T_SML_ProcParValue>(xmlParameterValue, FromHex(c.Pdu), c.Xml);
     EXPECT_EQ(value->Tag, c.Tag);
     // Tags read in a longer form are written in the shortest one.
-    std::string longTag = Hex(c.Pdu);
-    longTag.replace(1, 2, Hex("69 00 00 00 00 00 00 00") + longTag.substr(2, 1));
+    std::string longTag = FromHex(c.Pdu);
+    longTag.replace(1, 2, FromHex("69 00 00 00 00 00 00 00") + longTag.substr(2, 1));
     EXPECT_EQ(ToHex(PduOf(*FromPdu<T_SML_ProcParValue>(xmlParameterValue, longTag))),
-              ToHex(Hex(c.Pdu)));
+              ToHex(FromHex(c.Pdu)));
   }
 }
 
@@ -203,31 +204,32 @@ struct TFailureCase {
 
 TEST(ParameterTree, FailuresNameTheNodeTheListOrTheChoice) {
   const TFailureCase cases[] = {
-      {"node of 4", PduReadOutcome<T_SML_Tree>, xml_SML_Tree, Hex("74 01 01 01 01"),
+      {"node of 4", PduReadOutcome<T_SML_Tree>, xml_SML_Tree, FromHex("74 01 01 01 01"),
        PduError("\"T_SML_Tree\" : Wrong number of elements. Expected=3, found=4.", 1)},
-      {"node not a list", PduReadOutcome<T_SML_Tree>, xml_SML_Tree, Hex("03 01 01"),
+      {"node not a list", PduReadOutcome<T_SML_Tree>, xml_SML_Tree, FromHex("03 01 01"),
        PduError("\"T_SML_Tree\" : illegal Sequence TLField 0x03", 1)},
-      {"child list not a list", PduReadOutcome<T_SML_Tree>, xml_SML_Tree, Hex("73 01 01 02 41"),
+      {"child list not a list", PduReadOutcome<T_SML_Tree>, xml_SML_Tree, FromHex("73 01 01 02 41"),
        Plain("\"T_ListOf_SML_Tree\" illegal TLField")},
-      {"child of 2", PduReadOutcome<T_SML_Tree>, xml_SML_Tree, Hex("73 01 01 71 72 01 01"),
+      {"child of 2", PduReadOutcome<T_SML_Tree>, xml_SML_Tree, FromHex("73 01 01 71 72 01 01"),
        PduError("\"T_SML_Tree\" : Wrong number of elements. Expected=3, found=2.", 5)},
-      {"value, header 73", PduReadOutcome<T_SML_Tree>, xml_SML_Tree, Hex("73 01 73 62 01 62 05 01"),
-       PduError("Expected 0x72 found 0x73", 3)},
+      {"value, header 73", PduReadOutcome<T_SML_Tree>, xml_SML_Tree,
+       FromHex("73 01 73 62 01 62 05 01"), PduError("Expected 0x72 found 0x73", 3)},
       {"value, signed tag", PduReadOutcome<T_SML_Tree>, xml_SML_Tree,
-       Hex("73 01 72 52 01 62 05 01"), PduError("\"T_SML_ProcParValue\" illegal TLField", 4)},
-      {"value, tag 5", PduReadOutcome<T_SML_Tree>, xml_SML_Tree, Hex("73 01 72 62 05 62 05 01"),
+       FromHex("73 01 72 52 01 62 05 01"), PduError("\"T_SML_ProcParValue\" illegal TLField", 4)},
+      {"value, tag 5", PduReadOutcome<T_SML_Tree>, xml_SML_Tree, FromHex("73 01 72 62 05 62 05 01"),
        PduError("T_SML_ProcParValue.CreateFromPduStr : illegal Tag 5", 5)},
-      {"value, tag 0", PduReadOutcome<T_SML_ProcParValue>, xmlParameterValue, Hex("72 62 00 62 05"),
+      {"value, tag 0", PduReadOutcome<T_SML_ProcParValue>, xmlParameterValue,
+       FromHex("72 62 00 62 05"),
        PduError("T_SML_ProcParValue.CreateFromPduStr : illegal Tag 0", 3)},
       {"value, tag -4", PduReadOutcome<T_SML_ProcParValue>, xmlParameterValue,
-       Hex("72 65 FF FF FF FC 62 05"),
+       FromHex("72 65 FF FF FF FC 62 05"),
        PduError("T_SML_ProcParValue.CreateFromPduStr : illegal Tag -4", 6)},
       // The tag's bits above the low 32 do not make it legal or illegal.
       {"value, tag 5 with high bits", PduReadOutcome<T_SML_ProcParValue>, xmlParameterValue,
-       Hex("72 69 12 34 56 78 00 00 00 05 62 05"),
+       FromHex("72 69 12 34 56 78 00 00 00 05 62 05"),
        PduError("T_SML_ProcParValue.CreateFromPduStr : illegal Tag 5", 10)},
       {"value, alternative fails", PduReadOutcome<T_SML_ProcParValue>, xmlParameterValue,
-       Hex("72 62 04 62 05"), PduError("Expected 0x72 found 0x62", 4)},
+       FromHex("72 62 04 62 05"), PduError("Expected 0x72 found 0x62", 4)},
       {"value without wrapper alternative", XmlReadOutcome<T_SML_ProcParValue>, xmlParameterValue,
        "<ParameterValue><SecIndex Value=\"7\"/></ParameterValue>",
        Plain("T_SML_ProcParValue.CreateFromXml : illegal choice")},

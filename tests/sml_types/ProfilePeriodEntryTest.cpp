@@ -16,7 +16,7 @@ const char* const MinimalEntryPdu = "74 72 62 01 62 01 62 00 70 01";
 
 TEST(ProfObjPeriodEntry, MinimalEntryRoundTrips) {
   const auto entry = ExpectRoundTrips<T_SML_ProfObjPeriodEntry>(
-      xml_SML_ProfObjPeriodEntry, Hex(MinimalEntryPdu),
+      xml_SML_ProfObjPeriodEntry, FromHex(MinimalEntryPdu),
       Lines({"<_SML_ProfObjPeriodEntry>", "  <ValTime>", "    <SecIndex Value = \"1\" />",
              "  </ValTime>", "  <Status Value = \"0\" />", "  <ValueList Qty = \"0\" >",
              "  </ValueList>", "</_SML_ProfObjPeriodEntry>"}));
@@ -28,8 +28,8 @@ TEST(ProfObjPeriodEntry, MinimalEntryRoundTrips) {
 TEST(ProfObjPeriodEntry, FullEntryRoundTrips) {
   ExpectRoundTrips<T_SML_ProfObjPeriodEntry>(
       xml_SML_ProfObjPeriodEntry,
-      Hex("74 72 62 02 65 60 00 00 00 63 01 00 72 72 62 05 01 72 03 41 42 03 01 02 "
-          "05 01 02 03 04"),
+      FromHex("74 72 62 02 65 60 00 00 00 63 01 00 72 72 62 05 01 72 03 41 42 03 01 02 "
+              "05 01 02 03 04"),
       Lines({"<_SML_ProfObjPeriodEntry>",
              "  <ValTime>",
              "    <TimeStamp Value = \"1610612736\" />",
@@ -54,7 +54,7 @@ TEST(ProfObjPeriodEntry, FullEntryRoundTrips) {
 
 TEST(ProfObjPeriodEntry, ListOfOneEntryRoundTrips) {
   const auto list = ExpectRoundTrips<T_ListOf_SML_ProfObjPeriodEntry>(
-      xmlPeriodList, Hex("71") + Hex(MinimalEntryPdu),
+      xmlPeriodList, FromHex("71") + FromHex(MinimalEntryPdu),
       Lines({"<PeriodList Qty = \"1\" >", "  <_SML_ProfObjPeriodEntry>", "    <ValTime>",
              "      <SecIndex Value = \"1\" />", "    </ValTime>", "    <Status Value = \"0\" />",
              "    <ValueList Qty = \"0\" >", "    </ValueList>", "  </_SML_ProfObjPeriodEntry>",
@@ -75,24 +75,24 @@ struct TFailureCase {
 TEST(ProfObjPeriodEntry, FailuresNameTheEntryTheListOrTheFieldClass) {
   const TFailureCase cases[] = {
       {"entry of 5", PduReadOutcome<T_SML_ProfObjPeriodEntry>, xml_SML_ProfObjPeriodEntry,
-       Hex("75 72 62 01 62 01 62 00 70 01 01"),
+       FromHex("75 72 62 01 62 01 62 00 70 01 01"),
        PduError("\"T_SML_ProfObjPeriodEntry\" : Wrong number of elements. Expected=4, found=5.",
                 1)},
       {"entry not a list", PduReadOutcome<T_SML_ProfObjPeriodEntry>, xml_SML_ProfObjPeriodEntry,
-       Hex("64 01 02 03"),
+       FromHex("64 01 02 03"),
        PduError("\"T_SML_ProfObjPeriodEntry\" : illegal Sequence TLField 0x64", 1)},
       {"status of 8 bytes, top bit set", PduReadOutcome<T_SML_ProfObjPeriodEntry>,
-       xml_SML_ProfObjPeriodEntry, Hex("74 72 62 01 62 01 69 80 00 00 00 00 00 00 00 70 01"),
+       xml_SML_ProfObjPeriodEntry, FromHex("74 72 62 01 62 01 69 80 00 00 00 00 00 00 00 70 01"),
        Plain("\"T_Unsigned64\" value -9223372036854775808 out of range")},
       {"value list not a list", PduReadOutcome<T_SML_ProfObjPeriodEntry>,
-       xml_SML_ProfObjPeriodEntry, Hex("74 72 62 01 62 01 62 00 01 01"),
+       xml_SML_ProfObjPeriodEntry, FromHex("74 72 62 01 62 01 62 00 01 01"),
        Plain("\"T_ListOf_SML_ValueEntry\" illegal TLField")},
       {"signature cut off", PduReadOutcome<T_SML_ProfObjPeriodEntry>, xml_SML_ProfObjPeriodEntry,
-       Hex("74 72 62 01 62 01 62 00 70 03 01"), PduError("Wrong encoding in pdu", 11)},
+       FromHex("74 72 62 01 62 01 62 00 70 03 01"), PduError("Wrong encoding in pdu", 11)},
       {"period list not a list", PduReadOutcome<T_ListOf_SML_ProfObjPeriodEntry>, xmlPeriodList,
-       Hex("02 41"), Plain("\"T_ListOf_SML_ProfObjPeriodEntry\" illegal TLField")},
+       FromHex("02 41"), Plain("\"T_ListOf_SML_ProfObjPeriodEntry\" illegal TLField")},
       {"second entry of 3", PduReadOutcome<T_ListOf_SML_ProfObjPeriodEntry>, xmlPeriodList,
-       Hex("72") + Hex(MinimalEntryPdu) + Hex("73 72 62 01 62 01 62 00"),
+       FromHex("72") + FromHex(MinimalEntryPdu) + FromHex("73 72 62 01 62 01 62 00"),
        PduError("\"T_SML_ProfObjPeriodEntry\" : Wrong number of elements. Expected=4, found=3.",
                 12)},
       {"period entries of a profile list", XmlReadOutcome<T_ListOf_SML_ProfObjPeriodEntry>,

@@ -37,7 +37,7 @@ TEST_P(OctetStringType, ReadsAndWritesBothFormsUnderItsTag) {
   EXPECT_STREQ(created->ClassName(), t.Name);
   EXPECT_EQ(Octets(created).Value, "");
 
-  const std::string bytes = Hex("04 61 62 63");
+  const std::string bytes = FromHex("04 61 62 63");
   TStringWrapper reader(bytes);
   auto element = t.Class->CreateFromPduStr(t.Id, reader);
   EXPECT_EQ(element->XMLId, t.Id);
@@ -56,7 +56,7 @@ TEST_P(OctetStringType, ReadsAndWritesBothFormsUnderItsTag) {
 TEST_P(OctetStringType, FailureTextsCarryItsClassName) {
   const TOctetStringType& t = GetParam();
   const std::string name = t.Name;
-  const std::string bytes = Hex("52 01");
+  const std::string bytes = FromHex("52 01");
   TStringWrapper reader(bytes);
   EXPECT_EQ(OutcomeOf([&] { t.Class->CreateFromPduStr(t.Id, reader); }),
             Plain("\"" + name + "\" illegal TLField"));
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(OctetStringTypes, EmptyValueIsTheSingleByte01) {
   auto element = T_OctetString::Create(xmlServerId);
   EXPECT_EQ(ToHex(PduOf(*element)), "01");
-  const std::string bytes = Hex("01");
+  const std::string bytes = FromHex("01");
   TStringWrapper reader(bytes);
   EXPECT_EQ(T_OctetString::CreateFromPduStr(xmlServerId, reader)->Value, "");
   EXPECT_EQ(reader.RemainingBytes(), 0);
@@ -120,7 +120,7 @@ TEST(Boolean, KeepsTheByteExactlyAsReadInBothForms) {
                      {"42 FF", 0xFF, "FF"},
                      {"42 AB", 0xAB, "AB"}};
   for (const auto& c : cases) {
-    const std::string bytes = Hex(c.Bytes) + "\x99";
+    const std::string bytes = FromHex(c.Bytes) + "\x99";
     TStringWrapper reader(bytes);
     auto element = T_Boolean::CreateFromPduStr(xmlWithRawData, reader);
     EXPECT_EQ(element->Value, c.Value) << c.Bytes;
@@ -151,7 +151,7 @@ TEST(Boolean, PduFailures) {
       {"", PduError("Wrong encoding in pdu at byte index 0", 0)},
   };
   for (const auto& c : cases) {
-    const std::string bytes = Hex(c.Bytes);
+    const std::string bytes = FromHex(c.Bytes);
     TStringWrapper reader(bytes);
     EXPECT_EQ(OutcomeOf([&] { T_Boolean::CreateFromPduStr(xmlWithRawData, reader); }), c.Outcome)
         << c.Bytes;
@@ -217,7 +217,7 @@ TEST(Boolean, StrForValueIsWrittenWithBlanksAroundTheEqualsSign) {
 // --- End-of-message marker ------------------------------------------------------
 
 TEST(Null, IsTheSingleByte00) {
-  const std::string bytes = Hex("00 99");
+  const std::string bytes = FromHex("00 99");
   TStringWrapper reader(bytes);
   auto element = T_Null::CreateFromPduStr(xmlEndOfSMlMessage, reader);
   EXPECT_EQ(element->XMLId, xmlEndOfSMlMessage);
@@ -238,7 +238,7 @@ TEST(Null, PduFailures) {
       {"", 0, PduError("Wrong encoding in pdu at byte index 0", 0)},
   };
   for (const auto& c : cases) {
-    const std::string bytes = Hex(c.Bytes);
+    const std::string bytes = FromHex(c.Bytes);
     TStringWrapper reader(bytes);
     reader.NextBytes(c.Skip);
     EXPECT_EQ(OutcomeOf([&] { T_Null::CreateFromPduStr(xmlEndOfSMlMessage, reader); }), c.Outcome)

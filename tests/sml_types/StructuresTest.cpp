@@ -23,18 +23,18 @@ using namespace comptest;
 
 TEST(PeriodEntry, RoundTripsWithAndWithoutSignature) {
   const auto entry = ExpectRoundTrips<T_SML_PeriodEntry>(
-      xml_SML_PeriodEntry, Hex("75 03 AA BB 62 1E 52 FF 62 05 01"),
+      xml_SML_PeriodEntry, FromHex("75 03 AA BB 62 1E 52 FF 62 05 01"),
       Lines({"<_SML_PeriodEntry>", "  <ObjName Value=\"0xAABB\" />", "  <SMLUnit Value = \"30\" />",
              "  <Scaler Value = \"-1\" />", "  <Value>", "    <UnsignedValue Value = \"5\" />",
              "  </Value>", "</_SML_PeriodEntry>"}));
-  EXPECT_EQ(entry->ObjName->Value, Hex("AA BB"));
+  EXPECT_EQ(entry->ObjName->Value, FromHex("AA BB"));
   EXPECT_EQ(entry->SMLUnit->Value, 30);
   EXPECT_EQ(entry->Scaler->Value, -1);
   EXPECT_EQ(entry->Value->Tag, 6);
   EXPECT_EQ(entry->ValueSignature, nullptr);
 
   const auto signed_ = ExpectRoundTrips<T_SML_PeriodEntry>(
-      xml_SML_PeriodEntry, Hex("75 01 62 00 52 00 42 00 04 01 02 03"),
+      xml_SML_PeriodEntry, FromHex("75 01 62 00 52 00 42 00 04 01 02 03"),
       Lines({"<_SML_PeriodEntry>", "  <ObjName Value=\"\" />", "  <SMLUnit Value = \"0\" />",
              "  <Scaler Value = \"0\" />", "  <Value>", "    <BooleanValue Value=\"00\" />",
              "  </Value>", "  <ValueSignature Value=\"0x010203\" />", "</_SML_PeriodEntry>"}));
@@ -47,7 +47,7 @@ TEST(PeriodEntry, RoundTripsWithAndWithoutSignature) {
 
 TEST(ValueEntry, UnsignedValueWithoutSignatureIsFiveLines) {
   const auto entry = ExpectRoundTrips<T_SML_ValueEntry>(
-      xml_SML_ValueEntry, Hex("72 63 01 2C 01"),
+      xml_SML_ValueEntry, FromHex("72 63 01 2C 01"),
       Lines({"<_SML_ValueEntry>", "  <Value>", "    <UnsignedValue Value = \"300\" />",
              "  </Value>", "</_SML_ValueEntry>"}));
   EXPECT_EQ(entry->ValueSignature, nullptr);
@@ -55,7 +55,7 @@ TEST(ValueEntry, UnsignedValueWithoutSignatureIsFiveLines) {
 
 TEST(ProfObjHeaderEntry, RoundTrips) {
   ExpectRoundTrips<T_SML_ProfObjHeaderEntry>(
-      xml_SML_ProfObjHeaderEntry, Hex("73 07 01 00 01 08 00 FF 62 1E 52 FD"),
+      xml_SML_ProfObjHeaderEntry, FromHex("73 07 01 00 01 08 00 FF 62 1E 52 FD"),
       Lines({"<_SML_ProfObjHeaderEntry>", "  <ObjName Value=\"0x0100010800FF\" />",
              "  <SMLUnit Value = \"30\" />", "  <Scaler Value = \"-3\" />",
              "</_SML_ProfObjHeaderEntry>"}));
@@ -97,9 +97,9 @@ const std::vector<TTupleField> TupleFields = {
 // replaced by Replacement when Replaced is not negative.
 std::string TuplePdu(const char* Header = "F1 07", int Replaced = -1,
                      const char* Replacement = "") {
-  std::string out = Hex(Header);
+  std::string out = FromHex(Header);
   for (int i = 0; i < static_cast<int>(TupleFields.size()); ++i)
-    out += Hex(i == Replaced ? Replacement : TupleFields[i].Pdu);
+    out += FromHex(i == Replaced ? Replacement : TupleFields[i].Pdu);
   return out;
 }
 
@@ -170,24 +170,24 @@ struct THeaderCase {
 TEST(StructureHeader, EachStructureDemandsItsOwnFieldCount) {
   const THeaderCase cases[] = {
       {"period entry of 4", PduReadOutcome<T_SML_PeriodEntry>, xml_SML_PeriodEntry,
-       Hex("74 01 62 00 52 00 62 05"),
+       FromHex("74 01 62 00 52 00 62 05"),
        PduError("\"T_SML_PeriodEntry\" : Wrong number of elements. Expected=5, found=4.", 1)},
       {"period entry of 6", PduReadOutcome<T_SML_PeriodEntry>, xml_SML_PeriodEntry,
-       Hex("76 01 62 00 52 00 62 05 01 01"),
+       FromHex("76 01 62 00 52 00 62 05 01 01"),
        PduError("\"T_SML_PeriodEntry\" : Wrong number of elements. Expected=5, found=6.", 1)},
       {"period entry, no list", PduReadOutcome<T_SML_PeriodEntry>, xml_SML_PeriodEntry,
-       Hex("66 01 62 00 52 00 62 05"),
+       FromHex("66 01 62 00 52 00 62 05"),
        PduError("\"T_SML_PeriodEntry\" : illegal Sequence TLField 0x66", 1)},
       {"value entry, octet string", PduReadOutcome<T_SML_ValueEntry>, xml_SML_ValueEntry,
-       Hex("05 62 05 01"), PduError("\"T_SML_ValueEntry\" : illegal Sequence TLField 0x05", 1)},
+       FromHex("05 62 05 01"), PduError("\"T_SML_ValueEntry\" : illegal Sequence TLField 0x05", 1)},
       {"value entry of 3", PduReadOutcome<T_SML_ValueEntry>, xml_SML_ValueEntry,
-       Hex("73 62 05 01 01"),
+       FromHex("73 62 05 01 01"),
        PduError("\"T_SML_ValueEntry\" : Wrong number of elements. Expected=2, found=3.", 1)},
       {"value entry, two-byte count 18", PduReadOutcome<T_SML_ValueEntry>, xml_SML_ValueEntry,
-       Hex("F1 02 62 05 01"),
+       FromHex("F1 02 62 05 01"),
        PduError("\"T_SML_ValueEntry\" : Wrong number of elements. Expected=2, found=18.", 2)},
       {"header entry of 2", PduReadOutcome<T_SML_ProfObjHeaderEntry>, xml_SML_ProfObjHeaderEntry,
-       Hex("72 01 62 00"),
+       FromHex("72 01 62 00"),
        PduError("\"T_SML_ProfObjHeaderEntry\" : Wrong number of elements. Expected=3, found=2.",
                 1)},
       {"tuple entry of 7", PduReadOutcome<T_SML_TupleEntry>, xml_SML_TupleEntry, TuplePdu("77"),
@@ -197,7 +197,7 @@ TEST(StructureHeader, EachStructureDemandsItsOwnFieldCount) {
       {"tuple entry, three header bytes", PduReadOutcome<T_SML_TupleEntry>, xml_SML_TupleEntry,
        TuplePdu("F1 87 00"), PduError("\"T_SML_TupleEntry\" TLField too long", 2)},
       {"tuple entry, header cut off", PduReadOutcome<T_SML_TupleEntry>, xml_SML_TupleEntry,
-       Hex("F1"), PduError("Wrong encoding in pdu", 1)},
+       FromHex("F1"), PduError("Wrong encoding in pdu", 1)},
       {"value entry, nothing", PduReadOutcome<T_SML_ValueEntry>, xml_SML_ValueEntry, "",
        PduError("Wrong encoding in pdu", 0)},
   };
@@ -212,9 +212,9 @@ TEST(StructureHeader, SecondByteCountsByItsLowFourBitsAndIsNotWrittenBack) {
   const auto tuple = FromPdu<T_SML_TupleEntry>(xml_SML_TupleEntry, TuplePdu("F1 17"));
   EXPECT_EQ(ToHex(PduOf(*tuple)), ToHex(TuplePdu()));
   // A needless second byte for a small count.
-  const auto entry = FromPdu<T_SML_ValueEntry>(xml_SML_ValueEntry, Hex("F0 02 62 05 01"));
+  const auto entry = FromPdu<T_SML_ValueEntry>(xml_SML_ValueEntry, FromHex("F0 02 62 05 01"));
   EXPECT_EQ(ToHex(PduOf(*entry)), "72 62 05 01");
-  const auto other = FromPdu<T_SML_ValueEntry>(xml_SML_ValueEntry, Hex("F0 72 62 05 01"));
+  const auto other = FromPdu<T_SML_ValueEntry>(xml_SML_ValueEntry, FromHex("F0 72 62 05 01"));
   EXPECT_EQ(ToHex(PduOf(*other)), "72 62 05 01");
 }
 
@@ -223,25 +223,25 @@ TEST(StructureHeader, SecondByteCountsByItsLowFourBitsAndIsNotWrittenBack) {
 
 TEST(OptionalFieldPdu, ByteOneMarksAbsenceOnlyInAnOptionalPlace) {
   // 80 01 is a present, empty signature; written as 01, it reads back absent.
-  auto entry = FromPdu<T_SML_ValueEntry>(xml_SML_ValueEntry, Hex("72 62 05 80 01"));
+  auto entry = FromPdu<T_SML_ValueEntry>(xml_SML_ValueEntry, FromHex("72 62 05 80 01"));
   ASSERT_NE(entry->ValueSignature, nullptr);
   EXPECT_EQ(entry->ValueSignature->Value, "");
   EXPECT_EQ(ToHex(PduOf(*entry)), "72 62 05 01");
   EXPECT_EQ(FromPdu<T_SML_ValueEntry>(xml_SML_ValueEntry, PduOf(*entry))->ValueSignature, nullptr);
   // Present with a value.
-  entry = FromPdu<T_SML_ValueEntry>(xml_SML_ValueEntry, Hex("72 62 05 02 41"));
+  entry = FromPdu<T_SML_ValueEntry>(xml_SML_ValueEntry, FromHex("72 62 05 02 41"));
   ASSERT_NE(entry->ValueSignature, nullptr);
   EXPECT_EQ(entry->ValueSignature->Value, "A");
   // The value's own 01 is the empty octet string, not an absent field.
-  entry = FromPdu<T_SML_ValueEntry>(xml_SML_ValueEntry, Hex("72 01 01"));
+  entry = FromPdu<T_SML_ValueEntry>(xml_SML_ValueEntry, FromHex("72 01 01"));
   ASSERT_NE(entry->Value, nullptr);
   EXPECT_EQ(entry->Value->Tag, 0);
   EXPECT_EQ(entry->ValueSignature, nullptr);
   // The data ends where the optional field's first byte is looked at.
-  EXPECT_EQ(PduReadOutcome<T_SML_ValueEntry>(xml_SML_ValueEntry, Hex("72 62 05")),
+  EXPECT_EQ(PduReadOutcome<T_SML_ValueEntry>(xml_SML_ValueEntry, FromHex("72 62 05")),
             PduError("Wrong encoding in pdu", 3));
   // The bytes after the structure belong to its parent.
-  const std::string block = Hex("72 62 05 01 01 77");
+  const std::string block = FromHex("72 62 05 01 01 77");
   TStringWrapper reader(block);
   T_SML_ValueEntry::CreateFromPduStr(xml_SML_ValueEntry, reader);
   EXPECT_EQ(reader.RemainingBytes(), 2);
@@ -394,12 +394,12 @@ TEST(StructureDefault, MandatoryFieldsGetDefaultObjectsOptionalOnesNone) {
 
 TEST(StructureDefault, NullMandatoryFieldFailsToWritePlainly) {
   auto header =
-      FromPdu<T_SML_ProfObjHeaderEntry>(xml_SML_ProfObjHeaderEntry, Hex("73 01 62 00 52 00"));
+      FromPdu<T_SML_ProfObjHeaderEntry>(xml_SML_ProfObjHeaderEntry, FromHex("73 01 62 00 52 00"));
   header->SMLUnit.reset();
   EXPECT_EQ(OutcomeOf([&] { PduOf(*header); }).Kind, TOutcome::okPlain);
   EXPECT_EQ(OutcomeOf([&] { XmlOf(*header); }).Kind, TOutcome::okPlain);
   // A null optional field is simply absent.
-  auto entry = FromPdu<T_SML_ValueEntry>(xml_SML_ValueEntry, Hex("72 62 05 02 41"));
+  auto entry = FromPdu<T_SML_ValueEntry>(xml_SML_ValueEntry, FromHex("72 62 05 02 41"));
   entry->ValueSignature.reset();
   EXPECT_EQ(ToHex(PduOf(*entry)), "72 62 05 01");
 }

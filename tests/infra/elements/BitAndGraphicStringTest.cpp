@@ -47,19 +47,19 @@ TEST(BERBitString, AnyCharacterButDigitsBlankAndTabIsAnAssertionFailure) {
 }
 
 TEST(BERBitString, EncodeAppendsWithOrWithoutTag) {
-  std::string pdu = Hex("AB");
+  std::string pdu = FromHex("AB");
   TBase::EncodeBitStringByteStr(u"101", pdu, true, -1);
   EXPECT_EQ(ToHex(pdu), "AB 03 02 05 A0");
   TBase::EncodeBitStringByteStr(u"1", pdu, false, 1);
   EXPECT_EQ(ToHex(pdu), "AB 03 02 05 A0 02 07 80");
 
-  std::string failing = Hex("AB");
+  std::string failing = FromHex("AB");
   EXPECT_EQ(OutcomeOf([&] { TBase::EncodeBitStringByteStr(u"1", failing, false, 2); }),
             Plain(AssertionAt(115)));
 }
 
 TEST(GraphicString, AppendsTagLengthAndText) {
-  std::string pdu = Hex("AB");
+  std::string pdu = FromHex("AB");
   TBase::EncodeGraphicByteStr("abc", pdu, true);
   EXPECT_EQ(ToHex(pdu), "AB 13 03 61 62 63");
   TBase::EncodeGraphicByteStr("", pdu, false);
@@ -75,7 +75,7 @@ TEST(GraphicString, TakesUpTo255CharactersAndRefusesMore) {
   ASSERT_EQ(pdu.size(), 257u);
   EXPECT_EQ(ToHex(pdu.substr(0, 3)), "13 FF 78");
 
-  std::string refused = Hex("AB");
+  std::string refused = FromHex("AB");
   EXPECT_EQ(OutcomeOf([&] { TBase::EncodeGraphicByteStr(std::string(256, 'x'), refused, true); }),
             Plain("EncodeGraphicByteStr: text longer than 255 characters"));
   EXPECT_EQ(ToHex(refused), "AB");

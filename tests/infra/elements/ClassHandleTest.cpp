@@ -32,7 +32,7 @@ TEST(ClassHandle, CreatesElementsOfItsClassInEveryWay) {
   EXPECT_FALSE(created->Optional);
   EXPECT_STREQ(created->ClassName(), "T_ProbeOctets");
 
-  const std::string bytes = Hex("02 41");
+  const std::string bytes = FromHex("02 41");
   TStringWrapper reader(bytes);
   auto fromPdu = handle.CreateFromPduStr(xmlUserName, reader);
   ASSERT_NE(dynamic_cast<TProbeOctets*>(fromPdu.get()), nullptr);

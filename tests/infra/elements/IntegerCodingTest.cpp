@@ -76,13 +76,13 @@ TEST(IntegerCoding, WorkedValuesAreWrittenInTheirShortestForm) {
 
 TEST(IntegerCoding, WorkedFormsReadBackToTheirValues) {
   for (const auto& w : WorkedValues) {
-    const std::string signedBytes = Hex(w.SignedForm);
+    const std::string signedBytes = FromHex(w.SignedForm);
     const TRead s = Read(true, signedBytes);
     EXPECT_EQ(s.Outcome, NoFailure()) << w.SignedForm;
     EXPECT_EQ(s.Value, w.Value) << w.SignedForm;
     EXPECT_EQ(s.IndexAfter, static_cast<int64_t>(signedBytes.size()) + 1) << w.SignedForm;
     if (!w.UnsignedForm) continue;
-    const std::string unsignedBytes = Hex(w.UnsignedForm);
+    const std::string unsignedBytes = FromHex(w.UnsignedForm);
     const TRead u = Read(false, unsignedBytes);
     EXPECT_EQ(u.Outcome, NoFailure()) << w.UnsignedForm;
     EXPECT_EQ(u.Value, w.Value) << w.UnsignedForm;
@@ -147,7 +147,7 @@ TEST(IntegerCoding, AcceptsEveryLengthWhetherShortestOrNot) {
       {false, "69 80 00 00 00 00 00 00 00", Min64},
   };
   for (const auto& c : cases) {
-    const TRead r = Read(c.Signed, Hex(c.Bytes));
+    const TRead r = Read(c.Signed, FromHex(c.Bytes));
     EXPECT_EQ(r.Outcome, NoFailure()) << c.Bytes;
     EXPECT_EQ(r.Value, c.Value) << c.Bytes;
   }
@@ -166,12 +166,12 @@ TEST(IntegerCoding, RefusesOtherSignednessAndLengthsOutside1To8) {
       {true, "42 01"}, {false, "72 05"}, {true, "02 05"}, {false, "00"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Read(c.Signed, Hex(c.Bytes)).Outcome,
+    EXPECT_EQ(Read(c.Signed, FromHex(c.Bytes)).Outcome,
               PduError("\"T_Probe\" illegal TLField at byte index 1", 1))
         << c.Bytes << " signed " << c.Signed;
   }
   // The index counts the bytes consumed from the start of the block.
-  EXPECT_EQ(Read(false, Hex("01 02 52 05"), 2).Outcome,
+  EXPECT_EQ(Read(false, FromHex("01 02 52 05"), 2).Outcome,
             PduError("\"T_Probe\" illegal TLField at byte index 3", 3));
 }
 
@@ -189,7 +189,7 @@ TEST(IntegerCoding, ValueBytesCutOffFailAtTheEndOfTheBlock) {
       {true, "AA BB 59 00", 2, 4},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Read(c.Signed, Hex(c.Bytes), c.Skip).Outcome,
+    EXPECT_EQ(Read(c.Signed, FromHex(c.Bytes), c.Skip).Outcome,
               PduError("Wrong encoding in pdu at byte index " + std::to_string(c.Index), c.Index))
         << c.Bytes;
   }
@@ -199,15 +199,16 @@ TEST(IntegerCoding, BytesJoinMostSignificantFirstWithSignOrZeroExtension) {
   const TProbe probe(xmlNull);
   EXPECT_EQ(probe.ValueFromByteStr(true, ""), 0);
   EXPECT_EQ(probe.ValueFromByteStr(false, ""), 0);
-  EXPECT_EQ(probe.ValueFromByteStr(true, Hex("80")), -128);
-  EXPECT_EQ(probe.ValueFromByteStr(false, Hex("80")), 128);
-  EXPECT_EQ(probe.ValueFromByteStr(true, Hex("7F FF")), 32767);
-  EXPECT_EQ(probe.ValueFromByteStr(true, Hex("FF 00")), -256);
-  EXPECT_EQ(probe.ValueFromByteStr(false, Hex("FF 00")), 65280);
-  EXPECT_EQ(probe.ValueFromByteStr(true, Hex("01 02 03 04 05 06 07 08")), 0x0102030405060708);
-  EXPECT_EQ(probe.ValueFromByteStr(false, Hex("FF FF FF FF FF FF FF FE")), -2);
-  EXPECT_EQ(OutcomeOf([&] { probe.ValueFromByteStr(false, Hex("00 00 00 00 00 00 00 00 01")); }),
-            Plain("\"T_Probe\" too long hex-string"));
+  EXPECT_EQ(probe.ValueFromByteStr(true, FromHex("80")), -128);
+  EXPECT_EQ(probe.ValueFromByteStr(false, FromHex("80")), 128);
+  EXPECT_EQ(probe.ValueFromByteStr(true, FromHex("7F FF")), 32767);
+  EXPECT_EQ(probe.ValueFromByteStr(true, FromHex("FF 00")), -256);
+  EXPECT_EQ(probe.ValueFromByteStr(false, FromHex("FF 00")), 65280);
+  EXPECT_EQ(probe.ValueFromByteStr(true, FromHex("01 02 03 04 05 06 07 08")), 0x0102030405060708);
+  EXPECT_EQ(probe.ValueFromByteStr(false, FromHex("FF FF FF FF FF FF FF FE")), -2);
+  EXPECT_EQ(
+      OutcomeOf([&] { probe.ValueFromByteStr(false, FromHex("00 00 00 00 00 00 00 00 01")); }),
+      Plain("\"T_Probe\" too long hex-string"));
 }
 
 TEST(IntegerCoding, FixedWidthWritesTheLowestBytesUnderTheirTLByte) {

@@ -65,7 +65,7 @@ class StructureHeaderRead : public ::testing::TestWithParam<TExpectCase> {};
 
 TEST_P(StructureHeaderRead, AcceptsOrRefusesWithTextAndIndex) {
   const TExpectCase& c = GetParam();
-  const std::string bytes = Hex(c.Bytes);
+  const std::string bytes = FromHex(c.Bytes);
   TStringWrapper reader(bytes);
   const TProbe probe(xmlNull);
   EXPECT_EQ(OutcomeOf([&] { probe.ExpectSMLSequence(reader, c.Expected); }), c.Outcome);
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(StructureHeader, ByteIndexCountsFromTheStartOfTheBlock) {
-  const std::string bytes = Hex("01 02 03 F0 86");
+  const std::string bytes = FromHex("01 02 03 F0 86");
   TStringWrapper reader(bytes);
   reader.NextBytes(3);
   const TProbe probe(xmlNull);
@@ -136,7 +136,7 @@ TEST(ExpectedTLByte, PassesOnTheByteAndNamesBothBytesOtherwise) {
   };
   const TProbe probe(xmlNull);
   for (const auto& c : cases) {
-    const std::string bytes = Hex(c.Bytes);
+    const std::string bytes = FromHex(c.Bytes);
     TStringWrapper reader(bytes);
     EXPECT_EQ(OutcomeOf([&] { probe.ExpectTLField(reader, c.Expected); }), c.Outcome)
         << "bytes " << c.Bytes;

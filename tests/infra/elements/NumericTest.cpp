@@ -61,33 +61,33 @@ TEST(Numeric, BothBoundsAreAllowedFromThePdu) {
   } const signedCases[] = {{"53 FC 18", -1000}, {"53 03 E8", 1000}, {"52 00", 0}};
   for (const auto& c : signedCases) {
     int64_t v = 0;
-    EXPECT_EQ(FromPdu<TProbeSigned>(Hex(c.Bytes), &v), NoFailure()) << c.Bytes;
+    EXPECT_EQ(FromPdu<TProbeSigned>(FromHex(c.Bytes), &v), NoFailure()) << c.Bytes;
     EXPECT_EQ(v, c.Value) << c.Bytes;
   }
   int64_t v = 0;
-  EXPECT_EQ(FromPdu<TProbeUnsigned>(Hex("62 0A"), &v), NoFailure());
+  EXPECT_EQ(FromPdu<TProbeUnsigned>(FromHex("62 0A"), &v), NoFailure());
   EXPECT_EQ(v, 10);
-  EXPECT_EQ(FromPdu<TProbeUnsigned>(Hex("63 01 2C"), &v), NoFailure());
+  EXPECT_EQ(FromPdu<TProbeUnsigned>(FromHex("63 01 2C"), &v), NoFailure());
   EXPECT_EQ(v, 300);
 }
 
 TEST(Numeric, ValuesOutsideTheBoundsArePlainErrorsWithoutIndex) {
-  EXPECT_EQ(FromPdu<TProbeSigned>(Hex("53 FC 17")),
+  EXPECT_EQ(FromPdu<TProbeSigned>(FromHex("53 FC 17")),
             Plain("\"T_ProbeSigned\" value -1001 out of range"));
-  EXPECT_EQ(FromPdu<TProbeSigned>(Hex("54 00 03 E9")),
+  EXPECT_EQ(FromPdu<TProbeSigned>(FromHex("54 00 03 E9")),
             Plain("\"T_ProbeSigned\" value 1001 out of range"));
-  EXPECT_EQ(FromPdu<TProbeUnsigned>(Hex("62 09")),
+  EXPECT_EQ(FromPdu<TProbeUnsigned>(FromHex("62 09")),
             Plain("\"T_ProbeUnsigned\" value 9 out of range"));
-  EXPECT_EQ(FromPdu<TProbeUnsigned>(Hex("63 01 2D")),
+  EXPECT_EQ(FromPdu<TProbeUnsigned>(FromHex("63 01 2D")),
             Plain("\"T_ProbeUnsigned\" value 301 out of range"));
-  EXPECT_EQ(FromPdu<TProbeUnsigned>(Hex("69 FF FF FF FF FF FF FF F6")),
+  EXPECT_EQ(FromPdu<TProbeUnsigned>(FromHex("69 FF FF FF FF FF FF FF F6")),
             Plain("\"T_ProbeUnsigned\" value -10 out of range"));
 }
 
 TEST(Numeric, TheTypesSignednessChoosesTheTLType) {
-  EXPECT_EQ(FromPdu<TProbeSigned>(Hex("62 05")),
+  EXPECT_EQ(FromPdu<TProbeSigned>(FromHex("62 05")),
             PduError("\"T_ProbeSigned\" illegal TLField at byte index 1", 1));
-  EXPECT_EQ(FromPdu<TProbeUnsigned>(Hex("52 0B")),
+  EXPECT_EQ(FromPdu<TProbeUnsigned>(FromHex("52 0B")),
             PduError("\"T_ProbeUnsigned\" illegal TLField at byte index 1", 1));
 }
 
@@ -169,7 +169,7 @@ TEST(Numeric, WritesTheShortestFormWhateverTheBounds) {
     EXPECT_EQ(ToHex(PduOf(*u)), c.Unsigned);
   }
   // A form longer than needed is written back in the shortest.
-  const std::string bytes = Hex("55 00 00 00 05");
+  const std::string bytes = FromHex("55 00 00 00 05");
   TStringWrapper reader(bytes);
   EXPECT_EQ(ToHex(PduOf(*TProbeSigned::CreateFromPduStr(xmlGroupNo, reader))), "52 05");
 }

@@ -47,39 +47,41 @@ const std::string IllegalTL = "\"T_ProbeOctets\" illegal TLField";
 INSTANTIATE_TEST_SUITE_P(
     Cases, OctetStringPduRead,
     ::testing::Values(
-        TPduReadCase{"EmptyMarker", Hex("01 99"), "", 1, NoFailure()},
-        TPduReadCase{"LengthZero", Hex("00 99"), "", 1, NoFailure()},
-        TPduReadCase{"EmptyWithTwoTLBytes", Hex("80 01 99"), "", 2, NoFailure()},
-        TPduReadCase{"TwoTLBytesLengthZero", Hex("80 00 99"), "", 2, NoFailure()},
-        TPduReadCase{"OneByte", Hex("02 41 99"), "41", 2, NoFailure()},
-        TPduReadCase{"TenBytes", Hex("0B") + Filler(10), ToHex(Filler(10)), 11, NoFailure()},
-        TPduReadCase{"FourteenBytes", Hex("0F") + Filler(14) + "x", ToHex(Filler(14)), 15,
+        TPduReadCase{"EmptyMarker", FromHex("01 99"), "", 1, NoFailure()},
+        TPduReadCase{"LengthZero", FromHex("00 99"), "", 1, NoFailure()},
+        TPduReadCase{"EmptyWithTwoTLBytes", FromHex("80 01 99"), "", 2, NoFailure()},
+        TPduReadCase{"TwoTLBytesLengthZero", FromHex("80 00 99"), "", 2, NoFailure()},
+        TPduReadCase{"OneByte", FromHex("02 41 99"), "41", 2, NoFailure()},
+        TPduReadCase{"TenBytes", FromHex("0B") + Filler(10), ToHex(Filler(10)), 11, NoFailure()},
+        TPduReadCase{"FourteenBytes", FromHex("0F") + Filler(14) + "x", ToHex(Filler(14)), 15,
                      NoFailure()},
-        TPduReadCase{"NeedlessSecondTLByte", Hex("80 05 AA BB CC 99"), "AA BB CC", 5, NoFailure()},
-        TPduReadCase{"SecondByteTypeBitsIgnored", Hex("81 71") + Filler(15), ToHex(Filler(15)), 17,
+        TPduReadCase{"NeedlessSecondTLByte", FromHex("80 05 AA BB CC 99"), "AA BB CC", 5,
                      NoFailure()},
-        TPduReadCase{"ThreeTLBytes", Hex("81 80 01") + Filler(254), ToHex(Filler(254)), 257,
+        TPduReadCase{"SecondByteTypeBitsIgnored", FromHex("81 71") + Filler(15), ToHex(Filler(15)),
+                     17, NoFailure()},
+        TPduReadCase{"ThreeTLBytes", FromHex("81 80 01") + Filler(254), ToHex(Filler(254)), 257,
                      NoFailure()},
         // A length with bit 31 set is negative: nothing more is read.
-        TPduReadCase{"LengthBit31", Hex("88 80 80 80 80 80 80 00 41"), "", 8, NoFailure()},
-        TPduReadCase{"LengthAllOnes", Hex("8F 8F 8F 8F 8F 8F 8F 0F 41"), "", 8, NoFailure()},
+        TPduReadCase{"LengthBit31", FromHex("88 80 80 80 80 80 80 00 41"), "", 8, NoFailure()},
+        TPduReadCase{"LengthAllOnes", FromHex("8F 8F 8F 8F 8F 8F 8F 0F 41"), "", 8, NoFailure()},
         // Nibbles beyond 32 bits are lost: 0x10000000FF counts as 255.
-        TPduReadCase{"LengthWraps", Hex("81 80 80 80 80 80 80 80 8F 0F") + Filler(245),
+        TPduReadCase{"LengthWraps", FromHex("81 80 80 80 80 80 80 80 8F 0F") + Filler(245),
                      ToHex(Filler(245)), 255, NoFailure()},
-        TPduReadCase{"ManyTLBytes", std::string(40, '\x80') + Hex("00 41"), "", 41, NoFailure()},
-        TPduReadCase{"TypeBoolean", Hex("42 01"), "", 0, Plain(IllegalTL)},
-        TPduReadCase{"TypeSigned", Hex("45"), "", 0, Plain(IllegalTL)},
-        TPduReadCase{"TypeList", Hex("72"), "", 0, Plain(IllegalTL)},
-        TPduReadCase{"TypeBitsWithMoreBit", Hex("90 02"), "", 0, Plain(IllegalTL)},
+        TPduReadCase{"ManyTLBytes", std::string(40, '\x80') + FromHex("00 41"), "", 41,
+                     NoFailure()},
+        TPduReadCase{"TypeBoolean", FromHex("42 01"), "", 0, Plain(IllegalTL)},
+        TPduReadCase{"TypeSigned", FromHex("45"), "", 0, Plain(IllegalTL)},
+        TPduReadCase{"TypeList", FromHex("72"), "", 0, Plain(IllegalTL)},
+        TPduReadCase{"TypeBitsWithMoreBit", FromHex("90 02"), "", 0, Plain(IllegalTL)},
         TPduReadCase{"NoByte", "", "", 0, PduError(WrongEncoding + "0", 0)},
-        TPduReadCase{"TLFieldCutOff", Hex("81"), "", 0, PduError(WrongEncoding + "1", 1)},
-        TPduReadCase{"ValueCutOff", Hex("05 41 42"), "", 0, PduError(WrongEncoding + "3", 3)},
-        TPduReadCase{"HugeLength", Hex("87 8F 8F 8F 8F 8F 8F 0F 41 42"), "", 0,
+        TPduReadCase{"TLFieldCutOff", FromHex("81"), "", 0, PduError(WrongEncoding + "1", 1)},
+        TPduReadCase{"ValueCutOff", FromHex("05 41 42"), "", 0, PduError(WrongEncoding + "3", 3)},
+        TPduReadCase{"HugeLength", FromHex("87 8F 8F 8F 8F 8F 8F 0F 41 42"), "", 0,
                      PduError(WrongEncoding + "10", 10)}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(OctetStringPdu, ByteIndexOfACutOffValueCountsFromTheStartOfTheBlock) {
-  const std::string bytes = Hex("EE FF 05 41 42");
+  const std::string bytes = FromHex("EE FF 05 41 42");
   TStringWrapper reader(bytes);
   reader.NextBytes(2);
   EXPECT_EQ(OutcomeOf([&] { TProbeOctets::CreateFromPduStr(xmlServerId, reader); }),
@@ -99,7 +101,7 @@ TEST(OctetStringPdu, TLFieldCountsItselfAndGrowsWithTheLength) {
     auto element = TProbeOctets::Create(xmlServerId);
     element->Value = Filler(c.Length);
     const std::string pdu = PduOf(*element);
-    const std::string tl = Hex(c.TL);
+    const std::string tl = FromHex(c.TL);
     ASSERT_EQ(pdu.size(), tl.size() + c.Length) << "length " << c.Length;
     EXPECT_EQ(ToHex(pdu.substr(0, tl.size())), c.TL) << "length " << c.Length;
     EXPECT_EQ(pdu.substr(tl.size()), element->Value) << "length " << c.Length;

@@ -111,33 +111,37 @@ TEST_P(SequenceOfPduRead, ReadsTheCountAndThatManyElements) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SequenceOfPduRead,
     ::testing::Values(
-        TPduReadCase{"Empty", Hex("70 01"), 0, 1, NoFailure()},
-        TPduReadCase{"Two", Hex("72 01 01 01"), 2, 3, NoFailure()},
-        TPduReadCase{"Fifteen", Hex("7F") + Empties(15), 15, 16, NoFailure()},
-        TPduReadCase{"NeedlessSecondTLByte", Hex("F0 05") + Empties(5), 5, 7, NoFailure()},
-        TPduReadCase{"SecondByteTypeBitsIgnored", Hex("F1 75") + Empties(21), 21, 23, NoFailure()},
-        TPduReadCase{"FourTLBytes", Hex("F1 80 80 00") + Empties(4096), 4096, 4100, NoFailure()},
-        TPduReadCase{"CountBit31", Hex("F8 80 80 80 80 80 80 00 01"), 0, 8, NoFailure()},
-        TPduReadCase{"CountAllOnes", Hex("FF 8F 8F 8F 8F 8F 8F 0F 01"), 0, 8, NoFailure()},
+        TPduReadCase{"Empty", FromHex("70 01"), 0, 1, NoFailure()},
+        TPduReadCase{"Two", FromHex("72 01 01 01"), 2, 3, NoFailure()},
+        TPduReadCase{"Fifteen", FromHex("7F") + Empties(15), 15, 16, NoFailure()},
+        TPduReadCase{"NeedlessSecondTLByte", FromHex("F0 05") + Empties(5), 5, 7, NoFailure()},
+        TPduReadCase{"SecondByteTypeBitsIgnored", FromHex("F1 75") + Empties(21), 21, 23,
+                     NoFailure()},
+        TPduReadCase{"FourTLBytes", FromHex("F1 80 80 00") + Empties(4096), 4096, 4100,
+                     NoFailure()},
+        TPduReadCase{"CountBit31", FromHex("F8 80 80 80 80 80 80 00 01"), 0, 8, NoFailure()},
+        TPduReadCase{"CountAllOnes", FromHex("FF 8F 8F 8F 8F 8F 8F 0F 01"), 0, 8, NoFailure()},
         // Nibbles beyond 32 bits are lost: 0x100000002 counts as 2.
-        TPduReadCase{"CountWraps", Hex("F1 80 80 80 80 80 80 80 02 01 01 01"), 2, 11, NoFailure()},
-        TPduReadCase{"UnsignedType", Hex("65"), 0, 0, Plain("\"T_ProbeList\" illegal TLField")},
-        TPduReadCase{"OctetStringType", Hex("05"), 0, 0, Plain("\"T_ProbeList\" illegal TLField")},
-        TPduReadCase{"TypeBitsOfFirstByteCount", Hex("E2 01 01"), 0, 0,
+        TPduReadCase{"CountWraps", FromHex("F1 80 80 80 80 80 80 80 02 01 01 01"), 2, 11,
+                     NoFailure()},
+        TPduReadCase{"UnsignedType", FromHex("65"), 0, 0, Plain("\"T_ProbeList\" illegal TLField")},
+        TPduReadCase{"OctetStringType", FromHex("05"), 0, 0,
+                     Plain("\"T_ProbeList\" illegal TLField")},
+        TPduReadCase{"TypeBitsOfFirstByteCount", FromHex("E2 01 01"), 0, 0,
                      Plain("\"T_ProbeList\" illegal TLField")},
         TPduReadCase{"NoByte", "", 0, 0, PduError("Wrong encoding in pdu at byte index 0", 0)},
-        TPduReadCase{"TLFieldCutOff", Hex("F1"), 0, 0,
+        TPduReadCase{"TLFieldCutOff", FromHex("F1"), 0, 0,
                      PduError("Wrong encoding in pdu at byte index 1", 1)},
-        TPduReadCase{"FewerElementsThanCounted", Hex("73 01 01"), 0, 0,
+        TPduReadCase{"FewerElementsThanCounted", FromHex("73 01 01"), 0, 0,
                      PduError("Wrong encoding in pdu at byte index 3", 3)},
-        TPduReadCase{"HugeCount", Hex("F7 8F 8F 8F 8F 8F 8F 0F 01 01"), 0, 0,
+        TPduReadCase{"HugeCount", FromHex("F7 8F 8F 8F 8F 8F 8F 0F 01 01"), 0, 0,
                      PduError("Wrong encoding in pdu at byte index 10", 10)},
-        TPduReadCase{"ElementFails", Hex("72 02 41 45"), 0, 0,
+        TPduReadCase{"ElementFails", FromHex("72 02 41 45"), 0, 0,
                      Plain("\"T_ProbeOctets\" illegal TLField")}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(SequenceOfPdu, ElementsAreReadInOrder) {
-  const std::string bytes = Hex("72 03 01 02 01 99");
+  const std::string bytes = FromHex("72 03 01 02 01 99");
   TStringWrapper reader(bytes);
   auto list = TProbeList::CreateFromPduStr(xml_ListOf_OctetString, reader);
   ASSERT_EQ(list->Elements.size(), 2u);
@@ -148,7 +152,7 @@ TEST(SequenceOfPdu, ElementsAreReadInOrder) {
 
 TEST(SequenceOfPdu, TwoOctetStringsAreWrittenAfterTheirCount) {
   auto list = ListOf(2);
-  static_cast<TProbeOctets&>(*list->Elements[0]).Value = Hex("01 02");
+  static_cast<TProbeOctets&>(*list->Elements[0]).Value = FromHex("01 02");
   EXPECT_EQ(ToHex(PduOf(*list)), "72 03 01 02 01");
 }
 
@@ -168,7 +172,7 @@ TEST(SequenceOfPdu, TLFieldGrowsWithTheCount) {
   for (const auto& c : cases) {
     auto list = ListOf(c.Count);
     const std::string pdu = PduOf(*list);
-    const std::string tl = Hex(c.TL);
+    const std::string tl = FromHex(c.TL);
     ASSERT_EQ(pdu.size(), tl.size() + c.Count) << "count " << c.Count;
     EXPECT_EQ(ToHex(pdu.substr(0, tl.size())), c.TL) << "count " << c.Count;
     EXPECT_EQ(pdu.substr(tl.size()), Empties(c.Count)) << "count " << c.Count;
@@ -279,7 +283,7 @@ TEST(SequenceOfXml, ASlashedStartTagStillNeedsItsStopTag) {
 TEST(SequenceOfXml, WritesCountedStartTagElementsOneLevelDeeperAndStopTag) {
   auto list = ListOf(2);
   static_cast<TProbeOctets&>(*list->Elements[0]).Value = "a";
-  static_cast<TProbeOctets&>(*list->Elements[1]).Value = Hex("01 02");
+  static_cast<TProbeOctets&>(*list->Elements[1]).Value = FromHex("01 02");
   EXPECT_EQ(XmlOf(*list, 1),
             "  <_ListOf_OctetString Qty = \"2\" >\r\n"
             "    <_OctetString Value=\"\\a\" />\r\n"
@@ -319,7 +323,7 @@ TEST(SequenceOfXml, AnElementsUnfinishedLineIsEnded) {
 
 TEST(SequenceOfXml, WrittenListReadsBack) {
   auto list = ListOf(3, "xy");
-  static_cast<TProbeOctets&>(*list->Elements[1]).Value = Hex("00 FF");
+  static_cast<TProbeOctets&>(*list->Elements[1]).Value = FromHex("00 FF");
   TXmlSnippet xml(XmlOf(*list));
   auto back = TProbeList::CreateFromXml(xml_ListOf_OctetString, xml.Parser);
   ASSERT_EQ(back->Elements.size(), 3u);
@@ -360,7 +364,7 @@ TEST(SequenceOfChoices, AWrappedChoiceIsNotAnElementOfTheList) {
 }
 
 TEST(SequenceOfChoices, ChoicesReadFromThePduAreWrittenWithoutTheirWrapper) {
-  const std::string bytes = Hex("72 02 61 02 62");
+  const std::string bytes = FromHex("72 02 61 02 62");
   TStringWrapper reader(bytes);
   auto list = TProbeChoiceList::CreateFromPduStr(xmlValueList, reader);
   ASSERT_EQ(list->Elements.size(), 2u);
