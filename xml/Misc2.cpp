@@ -52,10 +52,6 @@ bool Convert(std::string_view t, int64_t& result) {
   return true;
 }
 
-}  // namespace
-
-namespace {
-
 // The common case, a decimal number of up to 18 digits that the value ends
 // with or that a character the reader does not keep ends: no text to build,
 // no overflow possible. False for anything else.

@@ -24,6 +24,12 @@ TByteBuffer::~TByteBuffer() {
   std::free(FData);
 }
 
+std::string TByteBuffer::TakeString() {
+  std::string bytes(View());
+  *this = TByteBuffer();
+  return bytes;
+}
+
 // The room doubles, so that appending stays linear in the length of the text.
 void TByteBuffer::Grow(std::size_t Count) {
   if (Count > SIZE_MAX / 2 - FSize) throw std::bad_alloc();

@@ -5,6 +5,7 @@
 // before it is written, so a writer's peak memory stays near its text.
 #include <cstddef>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 class TByteBuffer {
@@ -41,6 +42,8 @@ class TByteBuffer {
   const char* Data() const { return FData; }
   std::size_t Size() const { return FSize; }
   std::string_view View() const { return {FData, FSize}; }
+  // A copy of the bytes; the buffer is empty afterwards.
+  std::string TakeString();
 
  private:
   void Grow(std::size_t Count);

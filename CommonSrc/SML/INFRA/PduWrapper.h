@@ -20,11 +20,7 @@ class TPduWrapper {
   }
   std::string_view View(int64_t FirstIndex, int64_t LastIndex) const;
   // The bytes; the writer is empty afterwards.
-  std::string TakeBytes() {
-    std::string bytes(FMemoryStream.View());
-    FMemoryStream = TByteBuffer();
-    return bytes;
-  }
+  std::string TakeBytes() { return FMemoryStream.TakeString(); }
   // Hands the bytes over without a copy; the writer is empty afterwards.
   TByteBuffer TakeBuffer() { return std::move(FMemoryStream); }
 

@@ -1,7 +1,5 @@
 #include "CommonSrc/SML/INFRA/ScriptStream.h"
 
-#include <utility>
-
 std::string TScriptStream::IndentStr() const {
   return Indent > 0 ? std::string(2 * static_cast<std::size_t>(Indent), ' ') : std::string();
 }
@@ -10,10 +8,4 @@ void TScriptStream::XMLComment(std::string_view s) {
   Emit("<!-- ");
   Emit(s);
   Emit(" --> ");
-}
-
-std::string TScriptStream::TakeString() {
-  std::string text(FBuffer.View());
-  FBuffer = TByteBuffer();
-  return text;
 }

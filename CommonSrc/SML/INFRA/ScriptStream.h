@@ -16,14 +16,7 @@ class TScriptStream {
     if (!s.empty()) std::memcpy(p, s.data(), s.size());
     FBuffer.Commit(s.size());
   }
-  void EmitLn(std::string_view s = {}) {
-    char* p = Room(s.size() + 2);
-    if (!s.empty()) std::memcpy(p, s.data(), s.size());
-    p[s.size()] = '\r';
-    p[s.size() + 1] = '\n';
-    FBuffer.Commit(s.size() + 2);
-    LineNotEmpty = false;
-  }
+  void EmitLn(std::string_view s = {}) { EmitLine(s); }
   // EmitLn of the pieces (string literals or views) one after the other,
   // with one check of the room; a template, so that a literal's length is
   // known when it is compiled and its copy costs a move or two.
@@ -51,7 +44,7 @@ class TScriptStream {
 
   std::string AsString() const { return std::string(FBuffer.View()); }
   // The text; the writer is empty afterwards.
-  std::string TakeString();
+  std::string TakeString() { return FBuffer.TakeString(); }
   // Hands the text over without a copy; the writer is empty afterwards.
   TByteBuffer TakeBuffer() { return std::move(FBuffer); }
   // Raw bytes at the end of the buffer, and its size in bytes.
