@@ -41,6 +41,16 @@ void Cell(double Value, const char* Format = "%10.1f") {
     std::printf("%10s", "-");
 }
 
+// Input and output MB/s and messages per second of one direction.
+void DirectionCells(double InBytes, double OutBytes, double Messages, double Seconds) {
+  Cell(Rate(InBytes, Seconds));
+  std::printf(" ");
+  Cell(Rate(OutBytes, Seconds));
+  std::printf(" ");
+  Cell(Seconds > 0 ? Messages / Seconds : 0, "%10.0f");
+  std::printf(" | ");
+}
+
 void Target(const char* What, double Value, double Low, double High) {
   const bool met = Value >= Low && Value <= High;
   if (Value <= 0)
@@ -62,18 +72,8 @@ void PrintSummary(const TSummaryReporter& R, const std::vector<TSizeInfo>& Sizes
     const double p2x = R.Seconds("PduToXml", s.Label);
     const double x2p = R.Seconds("XmlToPdu", s.Label);
     std::printf("%-6s %10.0f %10.0f %8.0f | ", s.Label.c_str(), s.PduBytes, s.XmlBytes, s.Messages);
-    Cell(Rate(s.PduBytes, p2x));
-    std::printf(" ");
-    Cell(Rate(s.XmlBytes, p2x));
-    std::printf(" ");
-    Cell(p2x > 0 ? s.Messages / p2x : 0, "%10.0f");
-    std::printf(" | ");
-    Cell(Rate(s.XmlBytes, x2p));
-    std::printf(" ");
-    Cell(Rate(s.PduBytes, x2p));
-    std::printf(" ");
-    Cell(x2p > 0 ? s.Messages / x2p : 0, "%10.0f");
-    std::printf(" | ");
+    DirectionCells(s.PduBytes, s.XmlBytes, s.Messages, p2x);
+    DirectionCells(s.XmlBytes, s.PduBytes, s.Messages, x2p);
     Cell(Rate(s.XmlBytes, R.Seconds("PugiParse", s.Label)));
     std::printf(" ");
     Cell(Rate(s.XmlBytes, R.Seconds("PugiSave", s.Label)));
