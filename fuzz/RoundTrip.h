@@ -103,4 +103,18 @@ inline void Check(std::string_view P1) {
   FUZZ_CHECK(p3.Bytes == p2.Bytes);
 }
 
+// XML X0 to PDU P1, back to XML X1 and to PDU P2: what XmlToPdu encodes
+// decodes, and encodes again to the same bytes. The round trip's exceptions
+// leave the bytes alike: an empty optional octet string is 01 in P1 and
+// absent in X1, and a CRC computed for a 0 in X0 is the CRC that X1 carries.
+inline void CheckFromXml(const std::string& X0) {
+  const TCallResult p1 = CallXmlToPdu(X0);
+  if (p1.Kind != LORTEX_NO_ERROR) return;
+  const TCallResult x1 = CallPduToXml(p1.Bytes);
+  FUZZ_CHECK(x1.Kind == LORTEX_NO_ERROR || x1.Kind == LORTEX_CRC_ERROR);
+  const TCallResult p2 = CallXmlToPdu(x1.Bytes);
+  FUZZ_CHECK(p2.Kind == LORTEX_NO_ERROR);
+  FUZZ_CHECK(p2.Bytes == p1.Bytes);
+}
+
 }  // namespace roundtrip

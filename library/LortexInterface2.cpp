@@ -3,6 +3,7 @@
 #define LORTEX_BUILDING
 #include "library/lortex.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <exception>
@@ -70,6 +71,12 @@ void ReportCrcError(TLortexStatus& Status, int32_t MessageNr) noexcept {
   }
 }
 
+// The reader's position, the index of the next byte: PduSize + 1 after the
+// last message, which for the largest block is one more than an index holds.
+int32_t IndexAfter(const TStringWrapper& Reader) {
+  return static_cast<int32_t>(std::min<int64_t>(Reader.Index(), INT32_MAX));
+}
+
 TLortexBuffer NewBuffer(TByteBuffer&& Bytes) {
   return new TLortexBufferRec{std::move(Bytes)};
 }
@@ -85,28 +92,31 @@ void ConvertPdu(const uint8_t* PduRef, int32_t PduSize, TLortexBuffer& XmlBuffer
   }
   const std::string_view bytes(reinterpret_cast<const char*>(PduRef),
                                PduSize > 0 ? static_cast<std::size_t>(PduSize) : 0);
+  TElementArena arena;
   TStringWrapper reader(bytes);
-  TScriptStream writer;
+  reader.Arena = &arena;
+  // Beyond the largest result the writer only counts, so that a result too
+  // large to hand over takes no more memory than one that is just not.
+  TScriptStream writer(MaxResultSize);
   // The length of the XML of the messages converted whole: a message that
   // fails while writing leaves no part of its XML in the result.
   std::size_t converted = 0;
   int32_t messageNr = 0;
   int32_t crcErrorInMessageNr = 0;
-  TElementArena arena;
   try {
     while (reader.RemainingBytes() > 0) {
       ++messageNr;
       bool crcError = false;
+      arena.Recycle();
       try {
-        const TElementArena::TScope scope(arena);
         const auto message = T_SML_Message::CreateFromPduStr(xml_SML_Message, reader);
         crcError = message->CRCError;
         message->ToXML(writer);
       } catch (...) {
-        Status.ErrorIndex = static_cast<int32_t>(reader.Index());
+        Status.ErrorIndex = IndexAfter(reader);
         throw;
       }
-      Status.ErrorIndex = static_cast<int32_t>(reader.Index());
+      Status.ErrorIndex = IndexAfter(reader);
       writer.EmitLn();
       converted = writer.Size();
       // A message that failed does not count for the CRC report.
@@ -147,8 +157,9 @@ void ConvertXml(const char* XmlRef, TLortexBuffer& PduBuffer, TLortexStatus& Sta
   // unit that is read later, so the buffer is not cleared first.
   char16_t shortText[1024];
   std::unique_ptr<char16_t[]> longText;
-  TXMLParser reader;
   TElementArena arena;
+  TXMLParser reader;
+  reader.Arena = &arena;
   try {
     // A text the code page cannot convert fails like unreadable text, at index 0.
     if (text.size() >= std::size(shortText))
@@ -157,7 +168,7 @@ void ConvertXml(const char* XmlRef, TLortexBuffer& PduBuffer, TLortexStatus& Sta
     wide[AnsiToWide(text, wide)] = u'\0';
     reader.SetText(wide);
     while (reader.Token() != xtEndOfBuffer) {
-      const TElementArena::TScope scope(arena);
+      arena.Recycle();
       const auto message = T_SML_Message::CreateFromXml(xml_SML_Message, reader);
       if (Status.ErrorKind != LORTEX_NO_ERROR) continue;
       try {
@@ -242,6 +253,12 @@ LORTEX_API const uint16_t* LORTEX_CALL LortexVersion(void) {
 
 // Load and unload. The vocabulary and the name tables are constant data; the
 // hooks of their sources run in the load order all the same.
+#if defined(LORTEX_STATIC_RUNTIME)
+namespace __gnu_cxx {
+void __freeres() noexcept;
+}
+#endif
+
 namespace {
 void OnLibraryLoad() {
   StdDefs::Initialize();
@@ -249,7 +266,13 @@ void OnLibraryLoad() {
 }
 // The reverse of the load: the tag-text table, then the name tables. Both are
 // constant data, so there is nothing to release.
-void OnLibraryUnload() {}
+void OnLibraryUnload() {
+#if defined(LORTEX_STATIC_RUNTIME)
+  // The C++ runtime linked into the library keeps a block for exceptions
+  // thrown when memory has run out, which nothing else gives back.
+  __gnu_cxx::__freeres();
+#endif
+}
 }  // namespace
 
 #if defined(_WIN32)
@@ -261,7 +284,16 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD Reason, LPVOID) {
   return TRUE;
 }
 #else
+// This byte is never used. A thread-local variable of the initial-exec model
+// makes the library's thread-local block, which holds the per-thread state of
+// the C++ runtime linked into it, part of the static block that the C library
+// sets up with every thread. Without it that block is made at a thread's
+// first use, its first exception, and running out of memory then aborts.
+__attribute__((tls_model("initial-exec"))) static thread_local char StaticTlsAnchor;
+
 __attribute__((constructor)) static void LortexLoad() {
+  // The address taken keeps the anchor, and its relocation, in the library.
+  asm volatile("" : : "r"(&StaticTlsAnchor));
   OnLibraryLoad();
 }
 __attribute__((destructor)) static void LortexUnload() {

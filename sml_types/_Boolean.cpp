@@ -6,14 +6,14 @@
 #include "xml/Format.h"
 
 std::unique_ptr<T_Boolean> T_Boolean::CreateFromPduStr(TXMLId XMLId, TStringWrapper& PDUStr) {
-  auto element = NewElement<T_Boolean>(XMLId);
+  auto element = NewElement<T_Boolean>(XMLId, PDUStr.Arena);
   element->ExpectTLField(PDUStr, 0x42);
   element->Value = PDUStr.NextByte();
   return element;
 }
 
 std::unique_ptr<T_Boolean> T_Boolean::CreateFromXml(TXMLId XMLId, TXMLParser& XMLParser) {
-  auto element = NewElement<T_Boolean>(XMLId);
+  auto element = NewElement<T_Boolean>(XMLId, XMLParser.Arena);
   XMLParser.XMLAssertStartTag(XMLId);
   const std::string bytes = Misc::HexStrToByteStr(XMLParser.XMLGetAttributeValue(xmlValue));
   if (bytes.size() != 1)

@@ -7,7 +7,7 @@
 template class TSMLNumericType<T_CRC16, false, 0, 65535>;
 
 std::unique_ptr<T_CRC16> T_CRC16::CreateFromPduStr(TXMLId XMLId, TStringWrapper& PDUStr) {
-  auto element = NewElement<T_CRC16>(XMLId);
+  auto element = NewElement<T_CRC16>(XMLId, PDUStr.Arena);
   // The window runs from the message's list header up to this field.
   const int64_t first = std::max<int64_t>(PDUStr.FirstPosInCRC, 1);
   const std::string_view window = PDUStr.WrappedString().substr(

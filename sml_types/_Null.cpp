@@ -1,13 +1,13 @@
 #include "sml_types/_Null.h"
 
 std::unique_ptr<T_Null> T_Null::CreateFromPduStr(TXMLId XMLId, TStringWrapper& PDUStr) {
-  auto element = NewElement<T_Null>(XMLId);
+  auto element = NewElement<T_Null>(XMLId, PDUStr.Arena);
   PDUStr.ExpectByte(0x00);
   return element;
 }
 
 std::unique_ptr<T_Null> T_Null::CreateFromXml(TXMLId XMLId, TXMLParser& XMLParser) {
-  auto element = NewElement<T_Null>(XMLId);
+  auto element = NewElement<T_Null>(XMLId, XMLParser.Arena);
   XMLParser.XMLAssertStartTag(XMLId);
   XMLParser.Next();
   return element;

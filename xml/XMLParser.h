@@ -8,6 +8,8 @@
 
 #include "xml/XMLIdList.h"
 
+class TElementArena;
+
 enum TXMLId : uint8_t {
 #define LORTEX_XML_MEMBER(name) xml##name,
   LORTEX_XML_IDS(LORTEX_XML_MEMBER)
@@ -104,6 +106,9 @@ class TXMLParser {
   // How many composite elements are being read at the moment; kept by
   // TNestingGuard, and not part of the saved state.
   int32_t NestingDepth = 0;
+  // Where the elements read through this reader take their memory; the heap
+  // when null. Not part of the saved state either.
+  TElementArena* Arena = nullptr;
 
  private:
   char16_t Current() const { return FText[FState.FNextIdx]; }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "CommonSrc/SML/INFRA/ScriptStream.h"
+#include "CommonSrc/SML/INFRA/StringConversions.h"
 
 namespace {
 
@@ -151,10 +153,10 @@ TEST(ScriptStream, TakeStringHandsOverTheText) {
   EXPECT_EQ(s.AsString(), "  b\r\n");
 }
 
-// EmitLine and EmitRaw write what Emit of each piece and EmitLn write: for
+// EmitLine and EmitHex write what Emit of each piece and EmitLn write: for
 // pieces of every short length, indentation of every depth, and a text long
 // enough to grow the buffer many times.
-TEST(ScriptStream, EmitLineAndEmitRawWriteWhatEmitWrites) {
+TEST(ScriptStream, EmitLineAndEmitHexWriteWhatEmitWrites) {
   const std::string letters = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGH";
   TScriptStream lines;
   TScriptStream pieces;
@@ -168,17 +170,47 @@ TEST(ScriptStream, EmitLineAndEmitRawWriteWhatEmitWrites) {
     } else {
       lines.Emit("<");
       lines.Emit(a);
-      char* raw = lines.EmitRaw(b.size());
-      b.copy(raw, b.size());
+      lines.EmitHex(b);
       lines.EmitLine("", " />");
     }
     pieces.Emit("<");
     pieces.Emit(a);
-    pieces.Emit(b);
+    pieces.Emit(round % 2 ? b : StringConversions::ByteStrToHexStr(b));
     pieces.EmitLn(" />");
     ASSERT_EQ(lines.Size(), pieces.Size()) << "round " << round;
   }
   EXPECT_EQ(lines.AsString(), pieces.AsString());
+}
+
+// A writer with a limit keeps its text while it fits and from the first
+// piece that does not fit on only counts: whatever the pieces, Size is the
+// size of the whole text and the text kept is its beginning up to that piece.
+TEST(ScriptStream, BeyondItsLimitTheWriterOnlyCounts) {
+  const auto writeAll = [](TScriptStream& s) {
+    for (int round = 0; round < 200; ++round) {
+      s.Indent = round % 7;
+      s.EmitLine("<Tag", std::string(round % 13, 'v'), " />");
+      s.Emit("<");
+      s.EmitHex(std::string(round % 5, '\xAB'));
+      s.Write("w");
+      s.EmitLn();
+    }
+  };
+  TScriptStream whole;
+  writeAll(whole);
+  const std::string text = whole.AsString();
+  for (std::size_t limit : {std::size_t{0}, std::size_t{1}, std::size_t{511}, std::size_t{512},
+                            std::size_t{513}, text.size() / 2, text.size() - 1, text.size()}) {
+    SCOPED_TRACE(limit);
+    TScriptStream limited(limit);
+    writeAll(limited);
+    EXPECT_EQ(limited.Size(), text.size());
+    const std::string kept = limited.AsString();
+    EXPECT_LE(kept.size(), limit);
+    EXPECT_EQ(kept, text.substr(0, kept.size()));
+    // Only a piece that does not fit ends the kept text; no piece is 40 bytes.
+    EXPECT_GT(kept.size() + 40, std::min(limit, text.size()));
+  }
 }
 
 }  // namespace

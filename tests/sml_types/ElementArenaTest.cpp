@@ -1,7 +1,7 @@
-// Element objects take their memory from the arena of the scope they are made
-// in: a failure part-way through a message leaves none behind, the arena's
-// memory is reused message after message, and elements made outside every
-// scope, or kept beyond one, stay valid.
+// Element objects read through a reader take their memory from the reader's
+// arena: a failure part-way through a message leaves none behind, the
+// arena's memory is reused message after message, and elements made without
+// an arena, or kept beyond a message, stay valid.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -27,15 +27,15 @@ TEST(ElementArena, AMessageLivesInTheArenaWhoseMemoryTheNextOneReuses) {
   TElementArena arena;
   const void* first = nullptr;
   {
-    const TElementArena::TScope scope(arena);
-    const auto message = MessageFromPdu(Example);
+    const auto message = MessageFromPdu(Example, &arena);
     EXPECT_GE(arena.LiveObjects(), 7u);  // the message, its six fields, the body
     first = message.get();
   }
   EXPECT_EQ(arena.LiveObjects(), 0u);
   for (int round = 0; round < 3; ++round) {
-    const TElementArena::TScope scope(arena);
-    const auto message = MessageFromPdu(Example);
+    arena.Recycle();
+    const auto message =
+        round == 1 ? MessageFromXml(PduToXml(Example), &arena) : MessageFromPdu(Example, &arena);
     EXPECT_EQ(message.get(), first);
     EXPECT_EQ(XmlToPdu(XmlOf(*message)), Example);
   }
@@ -47,25 +47,24 @@ TEST(ElementArena, AFailurePartWayLeavesNoElementBehind) {
   TElementArena arena;
   const void* first = nullptr;
   {
-    const TElementArena::TScope scope(arena);
-    first = MessageFromPdu(Example).get();
+    const auto message = MessageFromPdu(Example, &arena);
+    first = message.get();
   }
   // Every shorter block fails at another byte, after another part of the
   // tree has been built.
   for (std::size_t n = 1; n < Example.size(); ++n) {
-    const TElementArena::TScope scope(arena);
-    EXPECT_THROW(MessageFromPdu(Example.substr(0, n)), EPduError) << n;
+    arena.Recycle();
+    EXPECT_THROW(MessageFromPdu(Example.substr(0, n), &arena), EPduError) << n;
     EXPECT_EQ(arena.LiveObjects(), 0u) << n;
   }
-  {
-    // In XML the CRC fails its range after the body has been read.
-    const TElementArena::TScope scope(arena);
-    EXPECT_THROW(MessageFromXml(MessageXml("<CloseResponse>\n</CloseResponse>", 70000)),
-                 std::runtime_error);
-    EXPECT_EQ(arena.LiveObjects(), 0u);
-  }
-  const TElementArena::TScope scope(arena);
-  EXPECT_EQ(MessageFromPdu(Example).get(), first);
+  // In XML the CRC fails its range after the body has been read.
+  arena.Recycle();
+  EXPECT_THROW(MessageFromXml(MessageXml("<CloseResponse>\n</CloseResponse>", 70000), &arena),
+               std::runtime_error);
+  EXPECT_EQ(arena.LiveObjects(), 0u);
+  arena.Recycle();
+  const auto message = MessageFromPdu(Example, &arena);
+  EXPECT_EQ(message.get(), first);
 }
 
 TEST(ElementArena, GrowsByChunksAndKeepsThemForTheNextUse) {
@@ -73,8 +72,9 @@ TEST(ElementArena, GrowsByChunksAndKeepsThemForTheNextUse) {
   const std::string bytes = LongPathPdu();
   std::size_t chunks = 0;
   for (int round = 0; round < 2; ++round) {
-    const TElementArena::TScope scope(arena);
+    arena.Recycle();
     TStringWrapper reader(bytes);
+    reader.Arena = &arena;
     const auto path = T_SML_TreePath::CreateFromPduStr(xmlParameterTreePath, reader);
     ASSERT_EQ(path->Elements.size(), 3000u);
     EXPECT_EQ(arena.LiveObjects(), 3001u);
@@ -84,62 +84,51 @@ TEST(ElementArena, GrowsByChunksAndKeepsThemForTheNextUse) {
   }
 }
 
-TEST(ElementArena, ElementsMadeOutsideEveryScopeUseTheHeap) {
-  auto before = T_OctetString::Create(xmlServerId);
+TEST(ElementArena, ElementsMadeWithoutAnArenaUseTheHeap) {
+  TElementArena arena;
+  // Default objects, and elements read through a reader without an arena.
+  auto made = T_OctetString::Create(xmlServerId);
+  auto read = MessageFromPdu(Example);
+  const auto inArena = MessageFromPdu(Example, &arena);
+  const std::size_t live = arena.LiveObjects();
+  EXPECT_GE(live, 7u);
+  made.reset();
+  read.reset();
+  EXPECT_EQ(arena.LiveObjects(), live);
+  // Heap elements outlive every arena.
+  made = T_OctetString::Create(xmlServerId);
+  made->Value = "heap";
   {
-    TElementArena arena;
-    const TElementArena::TScope scope(arena);
-    const auto inside = T_OctetString::Create(xmlServerId);
-    EXPECT_EQ(arena.LiveObjects(), 1u);
-    // A heap element deleted inside a scope goes back to the heap.
-    before.reset();
-    EXPECT_EQ(arena.LiveObjects(), 1u);
-    before = T_OctetString::Create(xmlServerId);
-    EXPECT_EQ(arena.LiveObjects(), 2u);
-    before.reset();
+    TElementArena other;
+    EXPECT_EQ(MessageFromPdu(Example, &other)->CRC16->Value, 0xBBB5);
+    EXPECT_EQ(other.LiveObjects(), 0u);
   }
-  // No scope, no arena: the heap again; the element outlives every arena.
-  before = T_OctetString::Create(xmlServerId);
-  before->Value = "heap";
-  TElementArena later;
-  EXPECT_EQ(later.LiveObjects(), 0u);
-  EXPECT_EQ(before->Value, "heap");
+  EXPECT_EQ(made->Value, "heap");
 }
 
-TEST(ElementArena, AnElementKeptBeyondItsScopeKeepsItsMemory) {
+TEST(ElementArena, AnElementKeptBeyondItsMessageKeepsItsMemory) {
   TElementArena arena;
-  std::unique_ptr<T_OctetString> kept;
+  auto kept = MessageFromPdu(Example, &arena);
+  kept->TransactionId->Value = "kept";
+  const std::size_t live = arena.LiveObjects();
+  // Not recycled while an element lives: new elements lie elsewhere.
+  arena.Recycle();
   {
-    const TElementArena::TScope scope(arena);
-    kept = T_OctetString::Create(xmlServerId);
-    kept->Value = "kept";
+    const auto message = MessageFromPdu(Example, &arena);
+    EXPECT_NE(message.get(), kept.get());
+    EXPECT_EQ(arena.LiveObjects(), 2 * live);
   }
-  EXPECT_EQ(arena.LiveObjects(), 1u);
-  {
-    // Not reset while the element lives: new elements lie elsewhere.
-    const TElementArena::TScope scope(arena);
-    const auto message = MessageFromPdu(Example);
-    EXPECT_EQ(kept->Value, "kept");
-  }
-  EXPECT_EQ(kept->Value, "kept");
+  EXPECT_EQ(kept->TransactionId->Value, "kept");
   kept.reset();
   EXPECT_EQ(arena.LiveObjects(), 0u);
 }
 
-TEST(ElementArena, ScopesNest) {
-  TElementArena outer;
-  TElementArena inner;
-  const TElementArena::TScope outerScope(outer);
-  const auto a = T_OctetString::Create(xmlServerId);
-  {
-    const TElementArena::TScope innerScope(inner);
-    const auto b = T_OctetString::Create(xmlServerId);
-    EXPECT_EQ(inner.LiveObjects(), 1u);
-    EXPECT_EQ(outer.LiveObjects(), 1u);
-  }
-  const auto c = T_OctetString::Create(xmlServerId);
-  EXPECT_EQ(inner.LiveObjects(), 0u);
-  EXPECT_EQ(outer.LiveObjects(), 2u);
+TEST(ElementArena, TwoReadersWithTwoArenasShareNothing) {
+  TElementArena first, second;
+  const auto a = MessageFromPdu(Example, &first);
+  const auto b = MessageFromXml(PduToXml(Example), &second);
+  EXPECT_EQ(first.LiveObjects(), second.LiveObjects());
+  EXPECT_EQ(XmlOf(*a), XmlOf(*b));
 }
 
 }  // namespace

@@ -97,9 +97,12 @@ inline std::string MessageXml(std::string_view BodyLines, int64_t Crc) {
              "</_SML_Message>");
 }
 
-// One message read from the PDU; the reader must have taken every byte.
-inline std::unique_ptr<T_SML_Message> MessageFromPdu(std::string_view Bytes) {
+// One message read from the PDU, its elements made in Arena or on the heap;
+// the reader must have taken every byte.
+inline std::unique_ptr<T_SML_Message> MessageFromPdu(std::string_view Bytes,
+                                                     TElementArena* Arena = nullptr) {
   TStringWrapper reader(Bytes);
+  reader.Arena = Arena;
   auto message = T_SML_Message::CreateFromPduStr(xml_SML_Message, reader);
   if (reader.RemainingBytes() != 0)
     throw std::logic_error("bytes left behind the message: " +
@@ -107,9 +110,12 @@ inline std::unique_ptr<T_SML_Message> MessageFromPdu(std::string_view Bytes) {
   return message;
 }
 
-// One message read from XML; the reader must stand at the end of the text.
-inline std::unique_ptr<T_SML_Message> MessageFromXml(std::string_view Xml) {
+// One message read from XML, its elements made in Arena or on the heap; the
+// reader must stand at the end of the text.
+inline std::unique_ptr<T_SML_Message> MessageFromXml(std::string_view Xml,
+                                                     TElementArena* Arena = nullptr) {
   TXmlSnippet text(Xml);
+  text.Parser.Arena = Arena;
   auto message = T_SML_Message::CreateFromXml(xml_SML_Message, text.Parser);
   if (text.Parser.Token() != xtEndOfBuffer)
     throw std::logic_error("text left behind the message at " +

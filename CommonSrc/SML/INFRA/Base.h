@@ -45,10 +45,11 @@ constexpr const TBaseClass& ClassOf() {
 }
 
 // Every element object is made here, so that the allocation strategy of the
-// element tree lives in one place.
+// element tree lives in one place: an element read from a reader takes its
+// memory from the reader's arena, any other from the heap.
 template <class T>
-std::unique_ptr<T> NewElement(TXMLId XMLId) {
-  return std::make_unique<T>(XMLId);
+std::unique_ptr<T> NewElement(TXMLId XMLId, TElementArena* Arena = nullptr) {
+  return std::unique_ptr<T>(new (Arena) T(XMLId));
 }
 
 class TBase {
@@ -57,8 +58,13 @@ class TBase {
   TBase(const TBase&) = delete;
   TBase& operator=(const TBase&) = delete;
   virtual ~TBase() = default;
-  // Element objects take their memory from the current element arena, if any.
-  static void* operator new(std::size_t Size) { return TElementArena::Allocate(Size); }
+  // Element objects take their memory from an element arena or the heap.
+  static void* operator new(std::size_t Size, TElementArena* Arena) {
+    return TElementArena::Allocate(Arena, Size);
+  }
+  static void operator delete(void* Object, TElementArena*) noexcept {
+    TElementArena::Release(Object);
+  }
   static void operator delete(void* Object) noexcept { TElementArena::Release(Object); }
 
   static constexpr bool IsChoice = false;
@@ -117,12 +123,12 @@ class TValueElement : public TElement<Self, Base> {
  public:
   using TElement<Self, Base>::TElement;
   static std::unique_ptr<Self> CreateFromPduStr(TXMLId XMLId, TStringWrapper& PDUStr) {
-    auto element = NewElement<Self>(XMLId);
+    auto element = NewElement<Self>(XMLId, PDUStr.Arena);
     element->LoadFromPdu(PDUStr);
     return element;
   }
   static std::unique_ptr<Self> CreateFromXml(TXMLId XMLId, TXMLParser& XMLParser) {
-    auto element = NewElement<Self>(XMLId);
+    auto element = NewElement<Self>(XMLId, XMLParser.Arena);
     XMLParser.XMLAssertStartTag(XMLId);
     element->LoadFromXml(XMLParser);
     XMLParser.Next();

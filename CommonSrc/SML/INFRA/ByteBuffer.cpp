@@ -30,16 +30,24 @@ std::string TByteBuffer::TakeString() {
   return bytes;
 }
 
-// The room doubles, so that appending stays linear in the length of the text.
-void TByteBuffer::Grow(std::size_t Count) {
+// The room doubles, so that appending stays linear in the length of the
+// text, up to Limit.
+void TByteBuffer::Grow(std::size_t Count, std::size_t Limit) {
   if (Count > SIZE_MAX / 2 - FSize) throw std::bad_alloc();
   const std::size_t needed = FSize + Count;
   std::size_t capacity = FCapacity < 512 ? 512 : FCapacity;
   while (capacity < needed) capacity *= 2;
+  if (capacity > Limit) capacity = needed > Limit ? needed : Limit;
   void* data = std::realloc(FData, capacity);
   if (!data) throw std::bad_alloc();
   FData = static_cast<char*>(data);
   FCapacity = capacity;
+}
+
+char* TByteBuffer::GrowWithin(std::size_t Count, std::size_t Limit) {
+  if (FSize > Limit || Count > Limit - FSize) return nullptr;
+  Grow(Count, Limit);
+  return FData + FSize;
 }
 
 void TByteBuffer::Fit() noexcept {

@@ -4,6 +4,7 @@
 // a large block to more room without copying it and does not touch the room
 // before it is written, so a writer's peak memory stays near its text.
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -19,6 +20,12 @@ class TByteBuffer {
   // adds with Commit.
   char* Room(std::size_t Count) {
     if (FCapacity - FSize < Count) Grow(Count);
+    return FData + FSize;
+  }
+  // The same while the bytes stay within Limit bytes in all, which the room
+  // never passes; null, with nothing changed, when Count more would.
+  char* Room(std::size_t Count, std::size_t Limit) {
+    if (FCapacity - FSize < Count) return GrowWithin(Count, Limit);
     return FData + FSize;
   }
   void Commit(std::size_t Count) { FSize += Count; }
@@ -46,7 +53,8 @@ class TByteBuffer {
   std::string TakeString();
 
  private:
-  void Grow(std::size_t Count);
+  void Grow(std::size_t Count, std::size_t Limit = SIZE_MAX);
+  char* GrowWithin(std::size_t Count, std::size_t Limit);
 
   char* FData = nullptr;
   std::size_t FSize = 0;

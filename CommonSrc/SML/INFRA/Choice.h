@@ -37,7 +37,7 @@ class TChoiceType : public TElement<Self, TChoice> {
 
   static std::unique_ptr<Self> CreateFromXml(TXMLId XMLId, TXMLParser& XMLParser) {
     TNestingGuard guard(XMLParser, Self::Name);
-    auto c = NewElement<Self>(XMLId);
+    auto c = NewElement<Self>(XMLId, XMLParser.Arena);
     if (XMLId != xmlIgnore) XMLParser.XMLAssertStartTagAndNext(XMLId);
     c->ReadAlternativeFromXml(XMLParser);
     if (XMLId != xmlIgnore) XMLParser.XMLAssertStopTagAndNext(XMLId);
@@ -89,7 +89,7 @@ class TExplicitChoice : public TChoiceType<Self> {
 
   static std::unique_ptr<Self> CreateFromPduStr(TXMLId XMLId, TStringWrapper& PDUStr) {
     TNestingGuard guard(PDUStr, Self::Name);
-    auto c = NewElement<Self>(XMLId);
+    auto c = NewElement<Self>(XMLId, PDUStr.Arena);
     PDUStr.ExpectByte(0x72);
     const auto tag = static_cast<int32_t>(static_cast<uint32_t>(
         static_cast<uint64_t>(c->GetTaggedNumericValueFromPdu(false, PDUStr))));

@@ -38,10 +38,6 @@ constexpr std::size_t RoundUp(std::size_t n) {
   return (n + Align - 1) / Align * Align;
 }
 
-// One conversion runs on one thread at a time, so the current arena is per
-// thread; only this source touches it.
-thread_local TElementArena* Current = nullptr;
-
 }  // namespace
 
 struct TElementArena::TChunk {
@@ -64,25 +60,15 @@ TElementArena::~TElementArena() {
   }
 }
 
-TElementArena::TScope::TScope(TElementArena& Arena) : FArena(Arena), FPrevious(Current) {
-  Current = &Arena;
-}
-
-TElementArena::TScope::~TScope() {
-  Current = FPrevious;
-  // An object that outlives its scope keeps the memory it holds.
-  if (FArena.FLive == 0) FArena.Reset();
-}
-
 std::size_t TElementArena::Chunks() const {
   std::size_t n = 0;
   for (const TChunk* c = FFirst; c; c = c->Next) ++n;
   return n;
 }
 
-void* TElementArena::Allocate(std::size_t Size) {
+void* TElementArena::Allocate(TElementArena* Arena, std::size_t Size) {
   const std::size_t total = sizeof(THeader) + RoundUp(Size);
-  TElementArena* arena = total <= ChunkBytes ? Current : nullptr;
+  TElementArena* arena = total <= ChunkBytes ? Arena : nullptr;
   void* block = arena ? arena->Take(total) : ::operator new(total);
   THeader* header = new (block) THeader{arena, total};
   return header + 1;
@@ -123,7 +109,9 @@ void TElementArena::NextChunk() {
   FEnd = next->Data + ChunkBytes;
 }
 
-void TElementArena::Reset() noexcept {
+void TElementArena::Recycle() noexcept {
+  // An object still alive keeps the memory it holds.
+  if (FLive > 0) return;
   FCurrent = nullptr;
   FNext = FFirstBlock;
   FEnd = FFirstBlock + FirstBytes;

@@ -1,9 +1,9 @@
 #pragma once
-// Memory for element objects. While a TElementArena::TScope lives on a
-// thread, the element objects made on that thread take their memory from its
-// arena by moving a pointer; deleting one frees nothing, and when the scope
-// ends with no object of it left, the arena is reset and reuses its memory.
-// Outside every scope, elements take their memory from the heap, one by one.
+// Memory for element objects. A conversion owns one arena and hands it to its
+// reader, through which every element read is made: such objects take their
+// memory from the arena by moving a pointer, deleting one frees nothing, and
+// between messages the arena takes all its memory back once no object of it
+// is left. Elements made without an arena take their memory from the heap.
 #include <cstddef>
 
 class TElementArena {
@@ -14,23 +14,14 @@ class TElementArena {
   // Frees the arena's memory; no object of it may be left by then.
   ~TElementArena();
 
-  // Makes an arena the current one of this thread for the scope's lifetime.
-  class TScope {
-   public:
-    explicit TScope(TElementArena& Arena);
-    TScope(const TScope&) = delete;
-    TScope& operator=(const TScope&) = delete;
-    ~TScope();
-
-   private:
-    TElementArena& FArena;
-    TElementArena* FPrevious;
-  };
-
-  // The memory of one element object, from the current arena or the heap,
-  // and its release.
-  static void* Allocate(std::size_t Size);
+  // The memory of one element object, from Arena or, when Arena is null,
+  // from the heap; and its release to wherever it came from.
+  static void* Allocate(TElementArena* Arena, std::size_t Size);
   static void Release(void* Object) noexcept;
+
+  // Makes all of the arena's memory free for reuse, unless an object of it
+  // is still alive.
+  void Recycle() noexcept;
 
   // Objects that took their memory from the arena and still hold it.
   std::size_t LiveObjects() const { return FLive; }
@@ -41,7 +32,6 @@ class TElementArena {
   struct TChunk;
   void* Take(std::size_t Size);
   void NextChunk();
-  void Reset() noexcept;
 
   // The first block is part of the arena, so that a small message costs no
   // allocation at all; the chunks after it are allocated as needed and kept.

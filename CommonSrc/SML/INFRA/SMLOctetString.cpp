@@ -79,7 +79,7 @@ void TSMLOctetString::ToXML(TScriptStream& Stream) {
     Stream.Emit(" ");
     Stream.Emit(XMLIdText[xmlValue]);
     Stream.Emit("=\"0x");
-    StringConversions::ByteStrToHex(Value, Stream.EmitRaw(2 * Value.size()));
+    Stream.EmitHex(Value);
     Stream.EmitLn("\" />");
   }
 }

@@ -31,13 +31,13 @@ class TSMLListType : public TElement<Self, TSMLSequenceOf> {
   using TElement<Self, TSMLSequenceOf>::TElement;
   static std::unique_ptr<Self> CreateFromPduStr(TXMLId XMLId, TStringWrapper& PDUStr) {
     TNestingGuard guard(PDUStr, Self::Name);
-    auto list = NewElement<Self>(XMLId);
+    auto list = NewElement<Self>(XMLId, PDUStr.Arena);
     list->LoadFromPduElementsOfType(PDUStr, ElemXMLId, ClassOf<Element>());
     return list;
   }
   static std::unique_ptr<Self> CreateFromXml(TXMLId XMLId, TXMLParser& XMLParser) {
     TNestingGuard guard(XMLParser, Self::Name);
-    auto list = NewElement<Self>(XMLId);
+    auto list = NewElement<Self>(XMLId, XMLParser.Arena);
     list->LoadFromXmlElementsOfTag(XMLParser, ElemXMLId, ClassOf<Element>());
     return list;
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The XML writer: whole lines, indented two blanks a level, ended by CR LF.
 // It is only ever given ASCII, so it keeps its text as 8-bit characters.
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -11,8 +12,13 @@
 
 class TScriptStream {
  public:
+  // The text keeps at most Limit bytes: the bytes beyond are only counted,
+  // in Size, and the text keeps what it held when the limit was reached.
+  explicit TScriptStream(std::size_t Limit = SIZE_MAX) : FLimit(Limit) {}
+
   void Emit(std::string_view s) {
     char* p = Room(s.size());
+    if (!p) return;
     if (!s.empty()) std::memcpy(p, s.data(), s.size());
     FBuffer.Commit(s.size());
   }
@@ -23,20 +29,16 @@ class TScriptStream {
   template <class... Pieces>
   void EmitLine(const Pieces&... pieces) {
     const std::size_t length = (PieceSize(pieces) + ... + 2);
-    char* p = Room(length);
-    ((CopyShort(p, PieceData(pieces), PieceSize(pieces)), p += PieceSize(pieces)), ...);
-    p[0] = '\r';
-    p[1] = '\n';
-    FBuffer.Commit(length);
+    if (char* p = Room(length)) {
+      ((CopyShort(p, PieceData(pieces), PieceSize(pieces)), p += PieceSize(pieces)), ...);
+      p[0] = '\r';
+      p[1] = '\n';
+      FBuffer.Commit(length);
+    }
     LineNotEmpty = false;
   }
-  // Count bytes on the current line, which the caller writes at the address
-  // returned before it writes anything else.
-  char* EmitRaw(std::size_t Count) {
-    char* p = Room(Count);
-    FBuffer.Commit(Count);
-    return p;
-  }
+  // The two upper-case hex digits of each byte, on the current line.
+  void EmitHex(std::string_view Bytes);
   std::string IndentStr() const;
   void XMLOpenTagLn(std::string_view Tag) { EmitLine("<", Tag, ">"); }
   void XMLCloseTagLn(std::string_view Tag) { EmitLine("</", Tag, ">"); }
@@ -47,23 +49,29 @@ class TScriptStream {
   std::string TakeString() { return FBuffer.TakeString(); }
   // Hands the text over without a copy; the writer is empty afterwards.
   TByteBuffer TakeBuffer() { return std::move(FBuffer); }
-  // Raw bytes at the end of the buffer, and its size in bytes.
-  void Write(std::string_view Bytes) { FBuffer.Append(Bytes); }
-  std::size_t Size() const { return FBuffer.Size(); }
+  // Raw bytes at the end of the buffer, and the size of the text in bytes,
+  // the bytes beyond the limit included.
+  void Write(std::string_view Bytes);
+  std::size_t Size() const { return FBuffer.Size() + FDropped; }
 
   bool LineNotEmpty = false;
   int32_t Indent = 0;
 
  private:
   // Room for Count more bytes on the current line, after its indentation
-  // when the line is still empty; the caller commits them.
+  // when the line is still empty; the caller commits them. Null when they
+  // would pass the limit: they are counted instead.
   char* Room(std::size_t Count) {
     const std::size_t indent =
         LineNotEmpty || Indent <= 0 ? 0 : 2 * static_cast<std::size_t>(Indent);
-    char* p = FBuffer.Room(indent + Count);
+    LineNotEmpty = true;
+    char* p = FDropped == 0 ? FBuffer.Room(indent + Count, FLimit) : nullptr;
+    if (!p) {
+      FDropped += indent + Count;
+      return nullptr;
+    }
     if (indent > 0) Blanks(p, indent);
     FBuffer.Commit(indent);
-    LineNotEmpty = true;
     return p + indent;
   }
 
@@ -109,4 +117,6 @@ class TScriptStream {
   }
 
   TByteBuffer FBuffer;
+  std::size_t FLimit;
+  std::size_t FDropped = 0;
 };

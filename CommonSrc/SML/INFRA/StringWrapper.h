@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+class TElementArena;
+
 // A fault found by the PDU reader; ErrorIndex is the number of bytes consumed.
 class EPduError : public std::runtime_error {
  public:
@@ -43,6 +45,9 @@ class TStringWrapper {
   // How many composite elements are being read at the moment; kept by
   // TNestingGuard.
   int32_t NestingDepth = 0;
+  // Where the elements read through this reader take their memory; the heap
+  // when null.
+  TElementArena* Arena = nullptr;
 
  private:
   std::string_view FString;

@@ -52,7 +52,7 @@ class TStructure : public TElement<Self, TBase> {
 
   static std::unique_ptr<Self> CreateFromPduStr(TXMLId XMLId, TStringWrapper& PDUStr) {
     TNestingGuard guard(PDUStr, Self::Name);
-    auto s = NewElement<Self>(XMLId);
+    auto s = NewElement<Self>(XMLId, PDUStr.Arena);
     s->ExpectSMLSequence(PDUStr, FieldCount());
     ForEachField([&](const auto& f) {
       using F = typename std::remove_cvref_t<decltype(f)>::Class;
@@ -67,7 +67,7 @@ class TStructure : public TElement<Self, TBase> {
 
   static std::unique_ptr<Self> CreateFromXml(TXMLId XMLId, TXMLParser& XMLParser) {
     TNestingGuard guard(XMLParser, Self::Name);
-    auto s = NewElement<Self>(XMLId);
+    auto s = NewElement<Self>(XMLId, XMLParser.Arena);
     XMLParser.XMLAssertStartTagAndNext(XMLId);
     ForEachField([&](const auto& f) {
       using F = typename std::remove_cvref_t<decltype(f)>::Class;

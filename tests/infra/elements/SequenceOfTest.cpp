@@ -25,12 +25,12 @@ class TProbeChoice final : public TElement<TProbeChoice, TChoice> {
   using TElement::TElement;
   static constexpr const char* Name = "T_ProbeChoice";
   static std::unique_ptr<TProbeChoice> CreateFromPduStr(TXMLId XMLId, TStringWrapper& PDUStr) {
-    auto c = NewElement<TProbeChoice>(XMLId);
+    auto c = NewElement<TProbeChoice>(XMLId, PDUStr.Arena);
     c->Value = TProbeOctets::CreateFromPduStr(xmlOctetStringValue, PDUStr);
     return c;
   }
   static std::unique_ptr<TProbeChoice> CreateFromXml(TXMLId XMLId, TXMLParser& XMLParser) {
-    auto c = NewElement<TProbeChoice>(XMLId);
+    auto c = NewElement<TProbeChoice>(XMLId, XMLParser.Arena);
     if (XMLId != xmlIgnore) XMLParser.XMLAssertStartTagAndNext(XMLId);
     c->Value = TProbeOctets::CreateFromXml(xmlOctetStringValue, XMLParser);
     if (XMLId != xmlIgnore) XMLParser.XMLAssertStopTagAndNext(XMLId);
