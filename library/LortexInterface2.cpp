@@ -278,8 +278,20 @@ void OnLibraryUnload() {
 #if defined(_WIN32)
 #include <windows.h>
 
+namespace {
+// The runtime keeps its per-thread exception state in storage that it
+// allocates at a thread's first use, its first exception, and it aborts the
+// process when memory has run out by then. Asking for that state when the
+// thread starts makes it while memory is still there.
+void PrepareThread() {
+  volatile int uncaught = std::uncaught_exceptions();
+  (void)uncaught;
+}
+}  // namespace
+
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD Reason, LPVOID) {
   if (Reason == DLL_PROCESS_ATTACH) OnLibraryLoad();
+  if (Reason == DLL_PROCESS_ATTACH || Reason == DLL_THREAD_ATTACH) PrepareThread();
   if (Reason == DLL_PROCESS_DETACH) OnLibraryUnload();
   return TRUE;
 }
