@@ -226,50 +226,50 @@ class TBlockWriter {
   int64_t FTransaction = 0;
 };
 
-std::string Take(TLortexBuffer& Buffer) {
-  const uint8_t* data = LortexBufferData(Buffer);
-  std::string out(reinterpret_cast<const char*>(data), data ? LortexBufferSize(Buffer) : 0);
-  LortexReleaseBuffer(&Buffer);
+std::string Take(const TLortexApi& Api, TLortexBuffer& Buffer) {
+  const uint8_t* data = Api.LortexBufferData(Buffer);
+  std::string out(reinterpret_cast<const char*>(data), data ? Api.LortexBufferSize(Buffer) : 0);
+  Api.LortexReleaseBuffer(&Buffer);
   return out;
 }
 
-std::string ToPdu(const std::string& Xml) {
+std::string ToPdu(const TLortexApi& Api, const std::string& Xml) {
   TLortexBuffer buffer = nullptr;
   TLortexStatus status{};
-  XmlToPdu(Xml.c_str(), &buffer, &status);
+  Api.XmlToPdu(Xml.c_str(), &buffer, &status);
   if (status.ErrorKind != LORTEX_NO_ERROR)
     throw std::runtime_error("generated XML fails: " + std::string(status.ErrorMessage));
-  return Take(buffer);
+  return Take(Api, buffer);
 }
 
-TBlock Complete(std::string Pdu, std::size_t Messages) {
+TBlock Complete(const TLortexApi& Api, std::string Pdu, std::size_t Messages) {
   TLortexBuffer buffer = nullptr;
   TLortexStatus status{};
-  PduToXml(reinterpret_cast<const uint8_t*>(Pdu.data()), static_cast<int32_t>(Pdu.size()), &buffer,
-           &status);
+  Api.PduToXml(reinterpret_cast<const uint8_t*>(Pdu.data()), static_cast<int32_t>(Pdu.size()),
+               &buffer, &status);
   if (status.ErrorKind != LORTEX_NO_ERROR)
     throw std::runtime_error("generated PDU fails: " + std::string(status.ErrorMessage));
-  return {std::move(Pdu), Take(buffer), Messages};
+  return {std::move(Pdu), Take(Api, buffer), Messages};
 }
 
 }  // namespace
 
-TBlock ExampleMessage() {
+TBlock ExampleMessage(const TLortexApi& Api) {
   static constexpr uint8_t Example[] = {0x76, 0x05, 0x01, 0x02, 0x03, 0x04, 0x62, 0x00,
                                         0x62, 0x00, 0x72, 0x65, 0x00, 0x00, 0x02, 0x01,
                                         0x71, 0x01, 0x63, 0xBB, 0xB5, 0x00};
-  return Complete(std::string(reinterpret_cast<const char*>(Example), sizeof Example), 1);
+  return Complete(Api, std::string(reinterpret_cast<const char*>(Example), sizeof Example), 1);
 }
 
-TBlock GenerateBlock(std::size_t MinPduBytes) {
+TBlock GenerateBlock(std::size_t MinPduBytes, const TLortexApi& Api) {
   TBlockWriter writer;
-  std::string pdu = ToPdu(writer.OpenResponse());
-  const std::string close = ToPdu(writer.CloseResponse());
+  std::string pdu = ToPdu(Api, writer.OpenResponse());
+  const std::string close = ToPdu(Api, writer.CloseResponse());
   std::size_t messages = 2;
   // Eight profile periods to one parameter read-out.
   for (int n = 0; pdu.size() + close.size() < MinPduBytes; ++n, ++messages)
-    pdu += ToPdu(n % 9 == 8 ? writer.ProcParameterResponse() : writer.ProfileListResponse());
-  return Complete(pdu + close, messages);
+    pdu += ToPdu(Api, n % 9 == 8 ? writer.ProcParameterResponse() : writer.ProfileListResponse());
+  return Complete(Api, pdu + close, messages);
 }
 
 }  // namespace bench

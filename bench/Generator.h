@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "tools/LortexLoader.h"
+
 namespace bench {
 
 struct TBlock {
@@ -15,10 +17,29 @@ struct TBlock {
 };
 
 // The one 22-byte close-response message of the CRC example.
-TBlock ExampleMessage();
+TBlock ExampleMessage(const TLortexApi& Api);
 
 // A block of whole messages whose PDU holds at least MinPduBytes bytes, the
 // same for the same size on every run.
-TBlock GenerateBlock(std::size_t MinPduBytes);
+TBlock GenerateBlock(std::size_t MinPduBytes, const TLortexApi& Api);
+
+// The exports linked into the program, for the benchmarks; a program that
+// loads the library passes its own TLortexApi instead.
+inline TLortexApi LinkedExports() {
+  TLortexApi api;
+  api.PduToXml = &::PduToXml;
+  api.XmlToPdu = &::XmlToPdu;
+  api.LortexBufferData = &::LortexBufferData;
+  api.LortexBufferSize = &::LortexBufferSize;
+  api.LortexReleaseBuffer = &::LortexReleaseBuffer;
+  api.LortexVersion = &::LortexVersion;
+  return api;
+}
+inline TBlock ExampleMessage() {
+  return ExampleMessage(LinkedExports());
+}
+inline TBlock GenerateBlock(std::size_t MinPduBytes) {
+  return GenerateBlock(MinPduBytes, LinkedExports());
+}
 
 }  // namespace bench
