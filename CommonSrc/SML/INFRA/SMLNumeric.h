@@ -12,20 +12,16 @@ class TSMLNumeric : public TBase {
   virtual int64_t LowRange() const = 0;
   virtual int64_t HighRange() const = 0;
 
-  void LoadFromPdu(TStringWrapper& PDUStr);
-  // From the Value attribute of the current start tag; the reader stays on it.
-  void LoadFromXml(TXMLParser& XMLParser);
-  void CheckRange() const;
-  void ToPdu(TPduWrapper& Pdu) override;
   void ToXML(TScriptStream& Stream) override;
 
   int64_t Value = 0;
 
- private:
+ protected:
   [[noreturn]] void OutOfRange(int64_t v) const;
 };
 
-// An integer type: its signedness and its inclusive bounds.
+// An integer type: its signedness and its inclusive bounds, known when the
+// type's reading and writing are compiled.
 template <class Self, bool IsSigned, int64_t Low, int64_t High>
 class TSMLNumericType : public TValueElement<Self, TSMLNumeric> {
  public:
@@ -33,4 +29,22 @@ class TSMLNumericType : public TValueElement<Self, TSMLNumeric> {
   bool Signed() const override { return IsSigned; }
   int64_t LowRange() const override { return Low; }
   int64_t HighRange() const override { return High; }
+
+  void LoadFromPdu(TStringWrapper& PDUStr) {
+    this->Value = this->GetTaggedNumericValueFromPdu(IsSigned, PDUStr);
+    CheckRange();
+  }
+  // From the Value attribute of the current start tag; the reader stays on it.
+  void LoadFromXml(TXMLParser& XMLParser) {
+    const int64_t v = XMLParser.XMLGetNumericAttributeValue(xmlValue);
+    if (!IsSigned && v < 0) this->OutOfRange(v);
+    this->Value = v;
+    CheckRange();
+  }
+  void CheckRange() const {
+    if (this->Value < Low || this->Value > High) this->OutOfRange(this->Value);
+  }
+  void ToPdu(TPduWrapper& Pdu) override {
+    TBase::PutTaggedNumericValueToPdu(IsSigned, this->Value, Pdu);
+  }
 };
