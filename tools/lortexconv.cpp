@@ -80,6 +80,22 @@ std::string FolderOf(const std::string& Path) {
   return end == std::string::npos ? std::string() : Path.substr(0, end + 1);
 }
 
+// Whether Name is a device or a pipe, such as /dev/null, which is written in
+// place: only a file can be replaced.
+bool IsDevice(const std::string& Name) {
+#if defined(_WIN32)
+  const HANDLE h = CreateFileA(Name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                               OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  const bool device = GetFileType(h) != FILE_TYPE_DISK;
+  CloseHandle(h);
+  return device;
+#else
+  struct stat st;
+  return stat(Name.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+#endif
+}
+
 // Name gets the whole data or stays as it was: the data goes to a new file
 // beside it, which then replaces it.
 bool ReplaceWhole(const std::string& Name, const uint8_t* Data, std::size_t Size,
@@ -126,8 +142,9 @@ bool ReplaceWhole(const std::string& Name, const uint8_t* Data, std::size_t Size
 }
 
 bool WriteAll(const std::string& Name, const uint8_t* Data, std::size_t Size, std::string& Reason) {
-  if (Name != "-") return ReplaceWhole(Name, Data, Size, Reason);
-  if (WriteAndClose(stdout, Data, Size)) return true;
+  if (Name != "-" && !IsDevice(Name)) return ReplaceWhole(Name, Data, Size, Reason);
+  std::FILE* f = Name == "-" ? stdout : std::fopen(Name.c_str(), "wb");
+  if (f && WriteAndClose(f, Data, Size)) return true;
   Reason = std::strerror(errno);
   return false;
 }

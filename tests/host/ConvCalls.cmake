@@ -1,7 +1,8 @@
 # Calls the example program as a user does and checks its exit code, what it
 # prints and which files it leaves. EMULATOR, when set, runs the program (Wine
-# for a Windows build); off Windows the program is also run through a symlink
-# and from a copy of the installed layout (bin/ and BIN_TO_LIB from it).
+# for a Windows build). Off Windows it also writes to a device, and runs
+# through a symlink and from a copy of the installed layout (bin/ and
+# BIN_TO_LIB from it).
 set(dir ${OUT}/lortexconv-calls)
 file(REMOVE_RECURSE ${dir})
 file(MAKE_DIRECTORY ${dir}/a-folder)
@@ -95,8 +96,16 @@ if(NOT left STREQUAL "-dash.xml;bad-crc-expected.xml;bad-crc.xml;kept.xml;stdout
   message(SEND_ERROR "files left after the calls: ${left}")
 endif()
 
-# The library beside the program's real file, and beside an installed copy.
 if(NOT WINDOWS)
+  # A device is written in place, here through a link, which a replacement
+  # would turn into a file.
+  file(CREATE_LINK /dev/null ${dir}/null SYMBOLIC)
+  expect(0 "" "" pdu2xml ${pdu} null)
+  if(NOT IS_SYMLINK ${dir}/null)
+    message(SEND_ERROR "writing to a link to /dev/null replaced the link")
+  endif()
+
+  # The library beside the program's real file, and beside an installed copy.
   file(REAL_PATH ${CONV} real)
   get_filename_component(real_dir ${real} DIRECTORY)
   file(REAL_PATH ${dir} tree)
