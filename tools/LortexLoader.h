@@ -28,7 +28,7 @@ struct TLortexApi {
     if (n > 0) MultiByteToWideChar(CP_ACP, 0, Path.c_str(), -1, wide.data(), n);
     Module = LoadLibraryW(wide.c_str());
     if (!Module) {
-      Error = "cannot load " + Path + " (error " + std::to_string(GetLastError()) + ")";
+      Error = "error " + std::to_string(GetLastError());
       return false;
     }
 #else
@@ -74,9 +74,10 @@ struct TLortexApi {
 #endif
 };
 
-// The file name of the library as the build makes it.
+// The file name of the library at run time: the DLL, or the soname (a
+// runtime-only install has no development link liblortex.so).
 #if defined(_WIN32)
 inline constexpr const char* LortexLibraryName = "lortex.dll";
 #else
-inline constexpr const char* LortexLibraryName = "liblortex.so";
+inline constexpr const char* LortexLibraryName = "liblortex.so.3";
 #endif
