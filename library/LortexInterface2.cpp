@@ -153,20 +153,21 @@ void ConvertXml(const char* XmlRef, TLortexBuffer& PduBuffer, TLortexStatus& Sta
     Report(Status, LORTEX_XML_ERROR, Format("XML text of %zu bytes is too long", text.size()), 0);
     return;
   }
-  // A short text is widened on the stack. The conversion writes every code
-  // unit that is read later, so the buffer is not cleared first.
-  char16_t shortText[1024];
-  std::unique_ptr<char16_t[]> longText;
+  std::unique_ptr<char16_t[]> wide;
   TElementArena arena;
   TXMLParser reader;
   reader.Arena = &arena;
   try {
-    // A text the code page cannot convert fails like unreadable text, at index 0.
-    if (text.size() >= std::size(shortText))
-      longText = std::make_unique_for_overwrite<char16_t[]>(text.size() + 1);
-    char16_t* const wide = longText ? longText.get() : shortText;
-    wide[AnsiToWide(text, wide)] = u'\0';
-    reader.SetText(wide);
+    // Text of one byte a character is read in place. Any other is widened
+    // first, so that the reader's index counts characters; a text the code
+    // page cannot convert fails like unreadable text, at index 0.
+    if (AnsiIsSingleByte()) {
+      reader.SetText(text.data(), text.size());
+    } else {
+      wide = std::make_unique_for_overwrite<char16_t[]>(text.size() + 1);
+      wide[AnsiToWide(text, wide.get())] = u'\0';
+      reader.SetText(wide.get());
+    }
     while (reader.Token() != xtEndOfBuffer) {
       arena.Recycle();
       const auto message = T_SML_Message::CreateFromXml(xml_SML_Message, reader);

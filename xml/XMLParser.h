@@ -1,7 +1,9 @@
 #pragma once
 // The XML vocabulary (TXMLId, XMLIdToStr) and the pull reader TXMLParser of
 // the library's XML dialect.
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +43,9 @@ void Initialize();
 
 enum TXMLToken : uint8_t { xtUnknown, xtStartTag, xtStopTag, xtEndOfBuffer, xtComment };
 
+// The member of a name that the vocabulary lacks.
+inline constexpr uint8_t NoXMLId = 0xFF;
+
 // The reader's whole position and current token. The identifiers and the
 // attribute value are views into the reader's text.
 struct TXMLParserState {
@@ -49,31 +54,58 @@ struct TXMLParserState {
   int32_t FLineNr = 0;
   int32_t FTokenIdx = 0;
   int32_t FTokenLen = 0;
-  std::u16string_view FTagIdentifier;
-  std::u16string_view FAttribIdentifier;
+  std::string_view FTagIdentifier;
+  std::string_view FAttribIdentifier;
   TXMLId FAttributeId = xmlNull;
-  std::u16string_view FAttribValue;
+  std::string_view FAttribValue;
   bool FHasAttribute = false;
   bool FFullElement = false;
+  // The member of FTagIdentifier, looked up once when the name is read;
+  // NoXMLId when the vocabulary lacks the name, which raises only where a
+  // check asks for it.
+  uint8_t FTagId = NoXMLId;
 };
 
+// The reader walks 8-bit text, one byte a character. Every decision it makes
+// rests on ASCII characters alone (names, blanks, markup, digits), so the
+// host's text in a code page of one byte a character is read in place, and
+// UTF-16 text is read through an image of one byte a code unit, in which
+// each code unit beyond ASCII stands as the byte 0x80; its indices are those
+// of the UTF-16 text.
 class TXMLParser {
  public:
   // Names are compared without regard to ASCII case; unknown names raise
   // "'%s' unknown identifier".
+  static TXMLId KeyWord(std::string_view Identifier);
   static TXMLId KeyWord(std::u16string_view Identifier);
   // The 199 tag texts in member order.
   static std::vector<std::string> XMLIdentifiers();
   [[noreturn]] static void RaiseLexError(const std::string& s);
 
-  // The text must end with a NUL code unit and outlive the reader; it is
-  // read in place. Reads the first token.
+  // 8-bit text of Length bytes with a NUL behind them, read in place; it
+  // must outlive the reader. The reader stops at its first NUL. Reads the
+  // first token.
+  void SetText(const char* Value, std::size_t Length);
+  void SetText(const char* Value);
+  // UTF-16 text ending with a NUL code unit; it must outlive the reader,
+  // which reads an image of it.
   void SetText(const char16_t* Value);
-  const char16_t* Text() const { return FText; }
+  // The text the reader walks: the 8-bit text, or the image of UTF-16 text.
+  const char* Text() const { return FText; }
+  // The UTF-16 text, when the reader was given one; null otherwise.
+  const char16_t* WideText() const { return FWide; }
+  // The UTF-16 code units of a part of the text (a view into Text(), as the
+  // attribute value is), when the reader was given UTF-16 text.
+  std::u16string_view WideOf(std::string_view Part) const {
+    return {FWide + (Part.data() - FText), Part.size()};
+  }
   void Next();
 
-  TXMLId Tag() const;
-  bool IsStartTag(TXMLId K) const;
+  TXMLId Tag() const {
+    if (FState.FTagId == NoXMLId) UnknownTag();
+    return static_cast<TXMLId>(FState.FTagId);
+  }
+  bool IsStartTag(TXMLId K) const { return FState.FToken == xtStartTag && Tag() == K; }
 
   TXMLToken Token() const { return FState.FToken; }
   int32_t LineNr() const { return FState.FLineNr; }
@@ -83,21 +115,33 @@ class TXMLParser {
   bool FullElement() const { return FState.FFullElement; }
   int32_t IndexInLine() const { return GetTokenIndexInLine(); }
   const TXMLParserState& State() const { return FState; }
-  void SetState(const TXMLParserState& Value) {
-    FState = Value;
-    FTagIdKnown = false;
-  }
+  void SetState(const TXMLParserState& Value) { FState = Value; }
 
+  // The current line's code units; 8-bit text gives its bytes, one code
+  // unit each.
   std::u16string CurrentLine() const;
   int32_t GetTokenIndexInLine() const;
 
   // Checks on the current token.
-  void XMLAssertStartTag(TXMLId K) const;
-  void XMLAssertStartTagAndNext(TXMLId K);
-  void XMLAssertStopTag(TXMLId K) const;
-  void XMLAssertStopTagAndNext(TXMLId K);
+  void XMLAssertStartTag(TXMLId K) const {
+    if (!IsStartTag(K)) StartTagExpected(K);
+  }
+  void XMLAssertStartTagAndNext(TXMLId K) {
+    XMLAssertStartTag(K);
+    Next();
+  }
+  void XMLAssertStopTag(TXMLId K) const {
+    if (FState.FToken != xtStopTag || Tag() != K) StopTagExpected(K);
+  }
+  void XMLAssertStopTagAndNext(TXMLId K) {
+    XMLAssertStopTag(K);
+    Next();
+  }
   TXMLId XMLStartTag() const;
-  std::u16string_view XMLGetAttributeValue(TXMLId Attribute) const;
+  std::string_view XMLGetAttributeValue(TXMLId Attribute) const {
+    if (!HasAttributeOf(Attribute)) AttributeExpected(Attribute);
+    return FState.FAttribValue;
+  }
   int64_t XMLGetNumericAttributeValue(TXMLId Attribute) const;
   [[noreturn]] void UnexpectedKeyword(TXMLId k) const;
   [[noreturn]] void NotImplemented(const std::string& s) const;
@@ -111,21 +155,22 @@ class TXMLParser {
   TElementArena* Arena = nullptr;
 
  private:
-  char16_t Current() const { return FText[FState.FNextIdx]; }
-  void Advance() { ++FState.FNextIdx; }
-  void IncLineNr() { ++FState.FLineNr; }
-  void SkipBetweenTokens();
-  void ReadTag();
-  void SkipMarkup();
-  // Whether the current tag's name is K's; raises for a name outside the
-  // vocabulary.
-  bool IsTag(TXMLId K) const;
+  bool HasAttributeOf(TXMLId Attribute) const {
+    return FState.FToken == xtStartTag && FState.FHasAttribute && FState.FAttributeId == Attribute;
+  }
+  [[noreturn]] void UnknownTag() const;
+  [[noreturn]] static void StartTagExpected(TXMLId K);
+  [[noreturn]] static void StopTagExpected(TXMLId K);
+  [[noreturn]] static void AttributeExpected(TXMLId Attribute);
+  [[noreturn]] static void NumericAttributeExpected(TXMLId Attribute);
+  // Sets the text the reader walks and reads the first token.
+  void Start(const char* Value, std::size_t Length);
+  void ReadTag(const char* p);
 
-  const char16_t* FText = u"";
+  const char* FText = "";
+  // The NUL behind the text: no word of eight bytes is read beyond it.
+  const char* FEnd = FText;
+  const char16_t* FWide = nullptr;
+  std::unique_ptr<char[]> FImage;
   TXMLParserState FState;
-  // The member of the current tag's name, once a check has looked it up:
-  // most tags are checked several times. Only a name that was found is kept,
-  // so an unknown name raises on every lookup.
-  mutable TXMLId FTagId = xmlNull;
-  mutable bool FTagIdKnown = false;
 };

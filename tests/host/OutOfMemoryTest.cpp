@@ -123,15 +123,19 @@ TEST_F(OutOfMemoryTest, PduToXmlReportsEveryFailedAllocation) {
 TEST_F(OutOfMemoryTest, XmlToPduReportsEveryFailedAllocation) {
   const std::string EncodingFailure =
       "\"T_OctetString\" encoding of string of length 4093 not implemented";
+  const std::string NotAnInteger = "'12AB' is not a valid integer value";
   const struct {
     const char* Name;
     std::string Xml;
-    int32_t Kind;  // of the call without failure
+    int32_t Kind;         // of the call without failure
+    std::string Failure;  // its text, if it fails
   } texts[] = {
-      {"one message", ExampleXml(), LORTEX_NO_ERROR},
-      {"two messages", ExampleXml() + ExampleXml(), LORTEX_NO_ERROR},
+      {"one message", ExampleXml(), LORTEX_NO_ERROR, ""},
+      {"two messages", ExampleXml() + ExampleXml(), LORTEX_NO_ERROR, ""},
       {"encoding failure", MessageXml("\\" + std::string(4093, 'a'), "0") + ExampleXml(),
-       LORTEX_OBJECT_ERROR},
+       LORTEX_OBJECT_ERROR, EncodingFailure},
+      {"reading failure of a number", Replaced(ExampleXml(), "\"48053\"", "\"12ab\""),
+       LORTEX_XML_ERROR, NotAnInteger},
   };
   for (const auto& t : texts) {
     SCOPED_TRACE(t.Name);
@@ -148,10 +152,11 @@ TEST_F(OutOfMemoryTest, XmlToPduReportsEveryFailedAllocation) {
         ASSERT_TRUE(failing.Failed());
       }
       EXPECT_EQ(call.Result.Handle, nullptr);
-      // When the allocation that fails is the one converting the encoding
-      // failure's own text, that text stands unconverted.
+      // When the allocation that fails is the one converting the failure's
+      // own text, that text stands unconverted; a failure while making that
+      // text is running out of memory, too.
       if (TextOf(call.Status) != OutOfMemory) {
-        EXPECT_EQ(TextOf(call.Status), EncodingFailure);
+        EXPECT_EQ(TextOf(call.Status), t.Failure);
       }
       if (call.Status.ErrorKind == LORTEX_XML_ERROR) {
         EXPECT_GE(call.Status.ErrorIndex, 0);

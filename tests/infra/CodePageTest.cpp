@@ -38,6 +38,17 @@ TEST(CodePage, EveryByteMapsToADistinctCodeUnitAndBack) {
   EXPECT_EQ(WideToAnsi(wide), all);
 }
 
+// Windows-1252 has one byte a character, ASCII as ASCII: the XML reader
+// reads such text in place, and an octet string's text form takes each
+// byte through the code page and back, which gives the byte itself.
+TEST(CodePage, IsSingleByteAndEveryByteComesBackAsItself) {
+  EXPECT_TRUE(AnsiIsSingleByte());
+  const std::string all = AllBytes();
+  EXPECT_EQ(AnsiToAnsi(all), WideToAnsi(AnsiToWide(all)));
+  EXPECT_EQ(AnsiToAnsi(all), all);
+  EXPECT_EQ(AnsiToAnsi(""), "");
+}
+
 TEST(CodePage, KnownMappings) {
   struct TCase {
     uint8_t Byte;

@@ -74,7 +74,7 @@ TEST(TagLookup, ANewTextIsLookedUpAfresh) {
   TReaderOver second(u"<CRC16/>");
   TXMLParser& p = first.Start();
   EXPECT_EQ(p.Tag(), xmlGroupNo);
-  p.SetText(second.Buffer());
+  second.Start(p);
   EXPECT_EQ(p.Tag(), xmlCRC16);
 }
 

@@ -303,8 +303,8 @@ TEST(Reader, SetTextStartsOver) {
   p.Next();
   ASSERT_EQ(p.LineNr(), 2);
   TReaderOver second(u"<C>");
-  p.SetText(second.Buffer());
-  EXPECT_EQ(p.Text(), second.Buffer());
+  second.Start(p);
+  EXPECT_EQ(std::string_view(p.Text(), 4), std::string_view("<C>\0", 4));
   EXPECT_EQ(p.Token(), xtStartTag);
   EXPECT_EQ(p.NextIdx(), 3);
   EXPECT_EQ(p.LineNr(), 0);

@@ -6,14 +6,20 @@
 #include <string>
 #include <string_view>
 
+#include "tests/ReaderPath.h"
 #include "xml/XMLParser.h"
 
 namespace xmltest {
 
-// UTF-16 to a printable byte string for failure messages; non-ASCII shows as '?'.
+// Text to a printable byte string for failure messages; beyond ASCII shows as '?'.
 inline std::string Narrow(std::u16string_view s) {
   std::string out;
   for (char16_t c : s) out.push_back(c < 0x80 ? static_cast<char>(c) : '?');
+  return out;
+}
+inline std::string Narrow(std::string_view s) {
+  std::string out;
+  for (char c : s) out.push_back(static_cast<uint8_t>(c) < 0x80 ? c : '?');
   return out;
 }
 
@@ -28,31 +34,48 @@ std::string ErrorText(F&& f) {
   return "<no error>";
 }
 
-// A reader over a heap copy of the text that holds exactly its code units
-// and one NUL, so that any read beyond the NUL is caught by the address
+// A reader over a heap copy of a text that holds exactly its characters and
+// one NUL, so that any read beyond the NUL is caught by the address
 // sanitizer. The text may hold NULs of its own; the reader must stop at the
-// first one.
+// first one. The reader reads the text as UTF-16 or as 8-bit text, as the
+// test run says (tests/ReaderPath.h); in 8-bit text each character beyond
+// ASCII is one byte beyond ASCII, which the reader treats alike.
 class TReaderOver {
  public:
-  explicit TReaderOver(std::u16string_view text) : FBuffer(new char16_t[text.size() + 1]) {
-    std::memcpy(FBuffer.get(), text.data(), text.size() * sizeof(char16_t));
-    FBuffer[text.size()] = 0;
+  explicit TReaderOver(std::u16string_view text)
+      : FSize(text.size()),
+        FWide(new char16_t[text.size() + 1]),
+        FBytes(new char[text.size() + 1]) {
+    std::memcpy(FWide.get(), text.data(), text.size() * sizeof(char16_t));
+    FWide[text.size()] = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+      FBytes[i] = text[i] < 0x80 ? static_cast<char>(text[i]) : '\xE4';
+    FBytes[text.size()] = 0;
   }
-  // Sets the text, which reads the first token and may raise.
-  TXMLParser& Start() {
-    Parser.SetText(FBuffer.get());
-    return Parser;
+  // Sets the text of Reader, which reads the first token and may raise.
+  TXMLParser& Start(TXMLParser& Reader) {
+    if (testpath::WideReader())
+      Reader.SetText(FWide.get());
+    else
+      Reader.SetText(FBytes.get(), FSize);
+    return Reader;
   }
+  TXMLParser& Start() { return Start(Parser); }
   // Sets the text and returns the text of the error it raises, if any.
   std::string StartError() {
-    return ErrorText([&] { Parser.SetText(FBuffer.get()); });
+    return ErrorText([&] { Start(); });
   }
-  const char16_t* Buffer() const { return FBuffer.get(); }
+  // The characters of a part of the reader's text (a view into it).
+  std::u16string Chars(std::string_view Part) const {
+    return std::u16string(FWide.get() + (Part.data() - Parser.Text()), Part.size());
+  }
 
   TXMLParser Parser;
 
  private:
-  std::unique_ptr<char16_t[]> FBuffer;
+  std::size_t FSize;
+  std::unique_ptr<char16_t[]> FWide;
+  std::unique_ptr<char[]> FBytes;
 };
 
 }  // namespace xmltest

@@ -128,7 +128,7 @@ void TBase::EmitTagAttrLine(TScriptStream& Stream, TXMLId Tag, TXMLId Attr,
   Stream.EmitLine("<", XMLIdText[Tag], " ", XMLIdText[Attr], "=\"", Value, "\" />");
 }
 
-std::u16string_view TBase::ObjectStrFromXml(TXMLParser& XMLParser) const {
+std::string_view TBase::ObjectStrFromXml(TXMLParser& XMLParser) const {
   return XMLParser.XMLGetAttributeValue(xmlValue);
 }
 

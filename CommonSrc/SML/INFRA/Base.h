@@ -94,7 +94,7 @@ class TBase {
   static void EmitTagAttrLine(TScriptStream& Stream, TXMLId Tag, TXMLId Attr,
                               std::string_view Value);
 
-  std::u16string_view ObjectStrFromXml(TXMLParser& XMLParser) const;
+  std::string_view ObjectStrFromXml(TXMLParser& XMLParser) const;
   static std::string CompactByteStr(bool Signed, int64_t Value);
   static std::string PackBERBitString(std::u16string_view Src, int32_t ExpectedBits);
   static void EncodeBitStringByteStr(std::u16string_view Src, std::string& PduStr, bool WithTag,

@@ -22,13 +22,14 @@ void TSMLOctetString::LoadFromPdu(TStringWrapper& PDUStr) {
 }
 
 void TSMLOctetString::LoadFromXml(TXMLParser& XMLParser) {
-  const std::u16string_view s = XMLParser.XMLGetAttributeValue(xmlValue);
+  const std::string_view s = XMLParser.XMLGetAttributeValue(xmlValue);
   if (s.empty()) {
     Value.clear();
-  } else if (s[0] == u'\\') {
+  } else if (s[0] == '\\') {
     // Text form: the characters go back to the code page they came from.
-    Value = WideToAnsi(s.substr(1));
-  } else if (s.size() >= 2 && s[0] == u'0' && (s[1] == u'x' || s[1] == u'X')) {
+    const std::string_view text = s.substr(1);
+    Value = XMLParser.WideText() ? WideToAnsi(XMLParser.WideOf(text)) : AnsiToAnsi(text);
+  } else if (s.size() >= 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
     Value = StringConversions::HexStrToByteStr(s.substr(2));
   } else {
     throw std::runtime_error("Unexpected attribute value");

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstring>
 #include <stdexcept>
+#include <type_traits>
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -67,24 +68,38 @@ uint8_t H2(char16_t cHigh, char16_t cLow) {
   return static_cast<uint8_t>(high * 16 + H1(cLow));
 }
 
-std::string HexStrToByteStr(std::u16string_view s) {
+namespace {
+
+template <class Char>
+std::string HexToBytes(std::basic_string_view<Char> s) {
   std::string out(s.size() / 2, '\0');
   std::size_t size = 0;
   char16_t first = 0;
   bool half = false;
-  for (char16_t c : s) {
-    if (c == u' ') continue;
+  for (Char c : s) {
+    const char16_t u = static_cast<std::make_unsigned_t<Char>>(c);
+    if (u == u' ') continue;
     if (!half) {
-      first = c;
+      first = u;
       half = true;
     } else {
-      out[size++] = static_cast<char>(H2(first, c));
+      out[size++] = static_cast<char>(H2(first, u));
       half = false;
     }
   }
   if (half) throw std::runtime_error("HexStrToByteStr: Hex-character missing");
   out.resize(size);
   return out;
+}
+
+}  // namespace
+
+std::string HexStrToByteStr(std::string_view s) {
+  return HexToBytes(s);
+}
+
+std::string HexStrToByteStr(std::u16string_view s) {
+  return HexToBytes(s);
 }
 
 }  // namespace StringConversions
@@ -140,6 +155,46 @@ char16_t AnsiCharToWide(uint8_t b) {
   return wide.empty() ? u'?' : wide[0];
 }
 
+namespace {
+
+// Every byte through the code page and back, once per process; the code
+// page does not change while the process runs.
+struct TSingleByteCodePage {
+  bool Applies = false;
+  char Back[256] = {};
+
+  TSingleByteCodePage() {
+    CPINFO info;
+    if (!GetCPInfo(CP_ACP, &info) || info.MaxCharSize != 1) return;
+    for (int b = 0; b < 256; ++b) {
+      const std::string byte(1, static_cast<char>(b));
+      const std::u16string wide = AnsiToWide(byte);
+      if (wide.size() != 1 || (b < 0x80 ? wide[0] != b : wide[0] < 0x80)) return;
+      const std::string back = WideToAnsi(wide);
+      Back[b] = back.size() == 1 ? back[0] : '?';
+    }
+    Applies = true;
+  }
+};
+
+const TSingleByteCodePage& SingleByteCodePage() {
+  static const TSingleByteCodePage codePage;
+  return codePage;
+}
+
+}  // namespace
+
+bool AnsiIsSingleByte() {
+  return SingleByteCodePage().Applies;
+}
+
+std::string AnsiToAnsi(std::string_view s) {
+  const TSingleByteCodePage& codePage = SingleByteCodePage();
+  std::string out(s.size(), '\0');
+  for (std::size_t i = 0; i < s.size(); ++i) out[i] = codePage.Back[static_cast<uint8_t>(s[i])];
+  return out;
+}
+
 #else
 
 namespace {
@@ -193,6 +248,14 @@ std::string WideToAnsi(std::u16string_view s) {
   std::string out(s.size(), '\0');
   for (std::size_t i = 0; i < s.size(); ++i) out[i] = WideCharToAnsi(s[i]);
   return out;
+}
+
+bool AnsiIsSingleByte() {
+  return true;
+}
+
+std::string AnsiToAnsi(std::string_view s) {
+  return std::string(s);
 }
 
 #endif

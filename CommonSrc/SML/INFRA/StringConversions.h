@@ -13,6 +13,7 @@ void ByteStrToHex(std::string_view s, char* Out);
 uint8_t H1(char16_t c);
 uint8_t H2(char16_t cHigh, char16_t cLow);
 // Pairs of hex digits to bytes; blanks (0x20) are skipped anywhere.
+std::string HexStrToByteStr(std::string_view s);
 std::string HexStrToByteStr(std::u16string_view s);
 }  // namespace StringConversions
 
@@ -26,3 +27,11 @@ std::u16string AnsiToWide(std::string_view s);
 std::size_t AnsiToWide(std::string_view s, char16_t* Out);
 // Back to the code page; a character the code page lacks becomes '?'.
 std::string WideToAnsi(std::u16string_view s);
+// Whether the code page has one byte a character, with ASCII as ASCII and
+// every other byte a character beyond ASCII: 8-bit text is then read in
+// place, a character's index being its byte's.
+bool AnsiIsSingleByte();
+// The characters of 8-bit text of such a code page back in the code page:
+// WideToAnsi(AnsiToWide(s)), byte by byte. Off Windows every byte comes
+// back as itself.
+std::string AnsiToAnsi(std::string_view s);

@@ -17,6 +17,7 @@
 #include "CommonSrc/SML/INFRA/StringConversions.h"
 #include "CommonSrc/SML/INFRA/StringWrapper.h"
 #include "tests/HexBytes.h"
+#include "tests/ReaderPath.h"
 #include "xml/XMLParser.h"
 
 namespace elemtest {
@@ -82,23 +83,46 @@ inline std::string XmlOf(TBase& Element, int32_t Indent = 0) {
   return stream.TakeString();
 }
 
-// A reader over a heap copy of an XML snippet that holds exactly its code
-// units and one NUL, so that reading beyond the NUL is caught by the address
-// sanitizer. The snippet is given as 8-bit text of the code page, as the
-// library's host gives it, or as UTF-16.
+// A reader over a heap copy of an XML snippet that holds exactly its
+// characters and one NUL, so that reading beyond the NUL is caught by the
+// address sanitizer. The snippet is given as 8-bit text of the code page, as
+// the library's host gives it, or as UTF-16. The reader reads it as 8-bit
+// text or as UTF-16, as the test run says (tests/ReaderPath.h); UTF-16 that
+// the code page cannot hold is read as UTF-16 either way.
 class TXmlSnippet {
  public:
-  explicit TXmlSnippet(std::string_view Ansi) : TXmlSnippet(AnsiToWide(Ansi)) {}
-  explicit TXmlSnippet(std::u16string_view Text) : FBuffer(new char16_t[Text.size() + 1]) {
-    std::memcpy(FBuffer.get(), Text.data(), Text.size() * sizeof(char16_t));
-    FBuffer[Text.size()] = 0;
-    Parser.SetText(FBuffer.get());
+  explicit TXmlSnippet(std::string_view Ansi) {
+    if (testpath::WideReader())
+      ReadWide(AnsiToWide(Ansi));
+    else
+      ReadBytes(Ansi);
+  }
+  explicit TXmlSnippet(std::u16string_view Text) {
+    const std::string ansi = WideToAnsi(Text);
+    if (testpath::WideReader() || AnsiToWide(ansi) != Text)
+      ReadWide(Text);
+    else
+      ReadBytes(ansi);
   }
 
   TXMLParser Parser;
 
  private:
-  std::unique_ptr<char16_t[]> FBuffer;
+  void ReadBytes(std::string_view Bytes) {
+    FBytes.reset(new char[Bytes.size() + 1]);
+    std::memcpy(FBytes.get(), Bytes.data(), Bytes.size());
+    FBytes[Bytes.size()] = 0;
+    Parser.SetText(FBytes.get(), Bytes.size());
+  }
+  void ReadWide(std::u16string_view Text) {
+    FWide.reset(new char16_t[Text.size() + 1]);
+    std::memcpy(FWide.get(), Text.data(), Text.size() * sizeof(char16_t));
+    FWide[Text.size()] = 0;
+    Parser.SetText(FWide.get());
+  }
+
+  std::unique_ptr<char[]> FBytes;
+  std::unique_ptr<char16_t[]> FWide;
 };
 
 // An element with no content of its own, to run the routines of the root.

@@ -147,7 +147,7 @@ TEST(ObjectStrFromXml, IsTheRawValueAttributeOfTheCurrentStartTag) {
   const TProbe probe(xmlNull);
   {
     TXmlSnippet xml(R"(<ServerId Value=" 0x&amp; " />)");
-    EXPECT_EQ(std::u16string(probe.ObjectStrFromXml(xml.Parser)), u" 0x&amp; ");
+    EXPECT_EQ(probe.ObjectStrFromXml(xml.Parser), " 0x&amp; ");
     EXPECT_EQ(xml.Parser.Token(), xtStartTag) << "the reader stays on the tag";
   }
   {
