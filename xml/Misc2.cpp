@@ -34,8 +34,18 @@ int HexDigit(char c) {
 }  // namespace
 
 // One pass over the text: the conversion ends where the kept run ends, and
-// any kept character that its form does not allow fails with that run.
+// any kept character that its form does not allow fails with that run. The
+// common case, a decimal of up to 18 digits, cannot overflow and is taken
+// first.
 int64_t FormattedStrToNumValue(std::string_view s) {
+  {
+    const std::size_t first = !s.empty() && s[0] == '-' ? 1 : 0;
+    std::size_t i = first;
+    int64_t value = 0;
+    for (; i < s.size() && i - first < 18 && s[i] >= '0' && s[i] <= '9'; ++i)
+      value = value * 10 + (s[i] - '0');
+    if (i > first && (i == s.size() || !IsKept(s[i]))) return first == 1 ? -value : value;
+  }
   const auto keptRun = [s] {
     std::size_t n = 0;
     while (n < s.size() && IsKept(s[n])) ++n;

@@ -43,9 +43,6 @@ void Initialize();
 
 enum TXMLToken : uint8_t { xtUnknown, xtStartTag, xtStopTag, xtEndOfBuffer, xtComment };
 
-// The member of a name that the vocabulary lacks.
-inline constexpr uint8_t NoXMLId = 0xFF;
-
 // The reader's whole position and current token. The identifiers and the
 // attribute value are views into the reader's text.
 struct TXMLParserState {
@@ -60,10 +57,6 @@ struct TXMLParserState {
   std::string_view FAttribValue;
   bool FHasAttribute = false;
   bool FFullElement = false;
-  // The member of FTagIdentifier, looked up once when the name is read;
-  // NoXMLId when the vocabulary lacks the name, which raises only where a
-  // check asks for it.
-  uint8_t FTagId = NoXMLId;
 };
 
 // The reader walks 8-bit text, one byte a character. Every decision it makes
@@ -102,10 +95,10 @@ class TXMLParser {
   void Next();
 
   TXMLId Tag() const {
-    if (FState.FTagId == NoXMLId) UnknownTag();
-    return static_cast<TXMLId>(FState.FTagId);
+    if (FTagId >= NotLookedUp) LookUpTag();
+    return static_cast<TXMLId>(FTagId);
   }
-  bool IsStartTag(TXMLId K) const { return FState.FToken == xtStartTag && Tag() == K; }
+  bool IsStartTag(TXMLId K) const { return FState.FToken == xtStartTag && IsTag(K); }
 
   TXMLToken Token() const { return FState.FToken; }
   int32_t LineNr() const { return FState.FLineNr; }
@@ -115,7 +108,10 @@ class TXMLParser {
   bool FullElement() const { return FState.FFullElement; }
   int32_t IndexInLine() const { return GetTokenIndexInLine(); }
   const TXMLParserState& State() const { return FState; }
-  void SetState(const TXMLParserState& Value) { FState = Value; }
+  void SetState(const TXMLParserState& Value) {
+    FState = Value;
+    FTagId = NotLookedUp;
+  }
 
   // The current line's code units; 8-bit text gives its bytes, one code
   // unit each.
@@ -131,7 +127,7 @@ class TXMLParser {
     Next();
   }
   void XMLAssertStopTag(TXMLId K) const {
-    if (FState.FToken != xtStopTag || Tag() != K) StopTagExpected(K);
+    if (FState.FToken != xtStopTag || !IsTag(K)) StopTagExpected(K);
   }
   void XMLAssertStopTagAndNext(TXMLId K) {
     XMLAssertStopTag(K);
@@ -158,7 +154,17 @@ class TXMLParser {
   bool HasAttributeOf(TXMLId Attribute) const {
     return FState.FToken == xtStartTag && FState.FHasAttribute && FState.FAttributeId == Attribute;
   }
-  [[noreturn]] void UnknownTag() const;
+  // Whether the current tag's name is K's; raises for a name outside the
+  // vocabulary. A name written as K's text needs no lookup, since no other
+  // text equals it; most tags are checked against the member they have.
+  bool IsTag(TXMLId K) const {
+    if (FTagId == NotLookedUp && FState.FTagIdentifier.size() == XMLIdText[K].size() && NameIs(K))
+      FTagId = K;
+    return Tag() == K;
+  }
+  bool NameIs(TXMLId K) const;
+  // Looks the current tag's name up; raises for a name outside the vocabulary.
+  void LookUpTag() const;
   [[noreturn]] static void StartTagExpected(TXMLId K);
   [[noreturn]] static void StopTagExpected(TXMLId K);
   [[noreturn]] static void AttributeExpected(TXMLId Attribute);
@@ -173,4 +179,9 @@ class TXMLParser {
   const char16_t* FWide = nullptr;
   std::unique_ptr<char[]> FImage;
   TXMLParserState FState;
+  // The member of the current tag's name once a check has looked it up, or
+  // NoMember when the vocabulary lacks it, which then raises on every lookup.
+  static constexpr uint8_t NotLookedUp = 0xFE;
+  static constexpr uint8_t NoMember = 0xFF;
+  mutable uint8_t FTagId = NotLookedUp;
 };

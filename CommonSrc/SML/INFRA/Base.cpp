@@ -85,8 +85,10 @@ int64_t TBase::ValueFromByteStr(bool Signed, std::string_view s) const {
 void TBase::PutTaggedNumericValueToPdu(bool Signed, int64_t Value, TPduWrapper& Pdu) {
   const int k = ShortestTop(Signed, Value);
   const TConvert c(Value);
-  Pdu.AppendByte(static_cast<uint8_t>((Signed ? 0x52 : 0x62) + k));
-  for (int i = k; i >= 0; --i) Pdu.AppendByte(c.S(i));
+  char field[9];
+  field[0] = static_cast<char>((Signed ? 0x52 : 0x62) + k);
+  for (int i = k; i >= 0; --i) field[1 + k - i] = static_cast<char>(c.S(i));
+  Pdu.AppendShort(field, static_cast<std::size_t>(k) + 2);
 }
 
 void TBase::PutTaggedNumericValueToPduFixed(bool Signed, int64_t Value, TPduWrapper& Pdu,

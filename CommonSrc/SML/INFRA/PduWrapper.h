@@ -1,6 +1,7 @@
 #pragma once
 // The PDU writer: the bytes of the PDU being built, in one growing buffer.
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,6 +12,14 @@ class TPduWrapper {
  public:
   void AppendByte(uint8_t b) { FMemoryStream.Append(static_cast<char>(b)); }
   void AppendString(std::string_view s) { FMemoryStream.Append(s); }
+  // The first Count of the N bytes at Bytes, copied as a block of N bytes:
+  // short fields without a call to memcpy.
+  template <std::size_t N>
+  void AppendShort(const char (&Bytes)[N], std::size_t Count) {
+    char* p = FMemoryStream.Room(N);
+    std::memcpy(p, Bytes, N);
+    FMemoryStream.Commit(Count);
+  }
   int64_t GetPosition() const { return static_cast<int64_t>(FMemoryStream.Size()); }
   int64_t Position() const { return GetPosition(); }
   std::string AsString() const { return std::string(FMemoryStream.View()); }
