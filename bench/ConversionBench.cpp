@@ -1,18 +1,21 @@
 // The two conversions through the exports, side by side with pugixml's parse
 // and save of the same XML text and with memcpy of it, for blocks from one
 // 22-byte message to 100 MB. Prints each figure and, after the runs, the
-// ratios. Run: lortex_bench [Google Benchmark flags, e.g. --benchmark_filter=10MB]
+// ratios and the speed targets, met or missed. Run:
+//   lortex_bench [Google Benchmark flags, e.g. --benchmark_filter=10MB]
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
 
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
-#include <pugixml.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "bench/Generator.h"
+#include "bench/Pugi.h"
 #include "bench/Summary.h"
 #include "library/lortex.h"
 
@@ -87,30 +90,20 @@ void PugiParseBench(benchmark::State& State, const TSize& Size) {
   const TBlock& block = BlockOf(Size);
   for (auto _ : State) {
     pugi::xml_document doc;
-    const pugi::xml_parse_result result = doc.load_buffer(block.Xml.data(), block.Xml.size());
-    if (!result) State.SkipWithError(result.description());
+    if (!bench::PugiParse(doc, block.Xml)) State.SkipWithError("pugixml's parse failed");
     benchmark::DoNotOptimize(doc.first_child().internal_object());
   }
   SetRates(State, block, static_cast<double>(block.Xml.size()), 0);
 }
 
-// Appends pugixml's output to one string, as the library's writer does.
-class TStringWriter : public pugi::xml_writer {
- public:
-  void write(const void* Data, std::size_t Size) override {
-    Text.append(static_cast<const char*>(Data), Size);
-  }
-  std::string Text;
-};
-
 void PugiSaveBench(benchmark::State& State, const TSize& Size) {
   const TBlock& block = BlockOf(Size);
   pugi::xml_document doc;
-  if (!doc.load_buffer(block.Xml.data(), block.Xml.size())) State.SkipWithError("parse failed");
+  if (!bench::PugiParse(doc, block.Xml)) State.SkipWithError("pugixml's parse failed");
   std::size_t written = 0;
   for (auto _ : State) {
-    TStringWriter writer;
-    doc.save(writer, "  ", pugi::format_default | pugi::format_no_declaration);
+    bench::TStringWriter writer;
+    bench::PugiSave(doc, writer);
     written = writer.Text.size();
     benchmark::DoNotOptimize(writer.Text.data());
   }
@@ -146,6 +139,10 @@ int main(int argc, char** argv) {
           ->Unit(benchmark::kMicrosecond);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // Which library is measured: another build's can come in through LD_LIBRARY_PATH.
+  Dl_info library{};
+  if (dladdr(reinterpret_cast<void*>(&PduToXml), &library) && library.dli_fname)
+    std::printf("library: %s\n", library.dli_fname);
   bench::TSummaryReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
 

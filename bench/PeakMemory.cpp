@@ -1,7 +1,8 @@
 // Peak memory of one conversion of about 100 MB, as the host's resident set
 // sees it. The program writes the input to a file and measures each
 // direction in a fresh process of its own, which reads that file and makes
-// one call; it prints figures and never fails on them.
+// one call; it prints the peak above input + output against the targets and
+// never fails on a figure.
 //
 //   lortex_peak_memory [--library PATH] [MEGABYTES]
 #include <sys/resource.h>
@@ -19,7 +20,13 @@
 
 namespace {
 
+// The peak resident set of this program since it started. Linux's VmHWM
+// starts anew with exec; getrusage's figure would keep the peak of the parent
+// that forked the measuring process.
 long PeakKiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss;
@@ -34,10 +41,17 @@ std::string ReadFile(const std::string& Name) {
   return data;
 }
 
-// One call on the file's contents; prints the figures in MiB.
+// What a conversion may hold above its input and output at about 100 MB, in
+// MiB: the text read in place for XmlToPdu; a few MiB for PduToXml.
+double AllowedAboveMiB(const char* Mode) {
+  return std::strcmp(Mode, "xml2pdu") == 0 ? 16 : 4;
+}
+
+// One call on the file's contents; prints the figures in MiB. The peak above
+// input + output leaves out what the process held before it read the input.
 int Measure(TLortexApi& Api, const char* Mode, const std::string& File) {
+  const long start = PeakKiB();
   const std::string input = ReadFile(File);
-  const long before = PeakKiB();
   TLortexStatus status{};
   TLortexBuffer result = nullptr;
   if (std::strcmp(Mode, "pdu2xml") == 0)
@@ -45,15 +59,18 @@ int Measure(TLortexApi& Api, const char* Mode, const std::string& File) {
                  &result, &status);
   else
     Api.XmlToPdu(input.c_str(), &result, &status);
-  const long after = PeakKiB();
+  const long peak = PeakKiB();
   const double mib = 1024.0 * 1024.0;
   const double in = static_cast<double>(input.size()) / mib;
   const double out = static_cast<double>(Api.LortexBufferSize(result)) / mib;
-  const double peak = static_cast<double>(after) / 1024.0;
+  const double above = static_cast<double>(peak - start) / 1024.0 - in - out;
   std::printf(
-      "%s: kind %d; input %.1f MiB, output %.1f MiB; peak resident set %.1f MiB before "
-      "the call, %.1f MiB with it: %.1f MiB above input + output\n",
-      Mode, status.ErrorKind, in, out, static_cast<double>(before) / 1024.0, peak, peak - in - out);
+      "%s: kind %d; input %.1f MiB, output %.1f MiB; peak resident set %.1f MiB, of which "
+      "%.1f MiB before the input was read\n"
+      "%s: peak above input + output %.1f MiB (target <= %.0f MiB): %s\n",
+      Mode, status.ErrorKind, in, out, static_cast<double>(peak) / 1024.0,
+      static_cast<double>(start) / 1024.0, Mode, above, AllowedAboveMiB(Mode),
+      above <= AllowedAboveMiB(Mode) ? "met" : "MISSED");
   Api.LortexReleaseBuffer(&result);
   return status.ErrorKind == LORTEX_NO_ERROR ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "bench/Summary.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace bench {
@@ -34,11 +35,11 @@ double Rate(double Bytes, double Seconds) {
 }
 
 // "-" where a figure is missing because its benchmark did not run.
-void Cell(double Value, const char* Format = "%10.1f") {
+void Cell(double Value, const char* Format = "%10.1f", int Width = 10) {
   if (Value > 0)
     std::printf(Format, Value);
   else
-    std::printf("%10s", "-");
+    std::printf("%*s", Width, "-");
 }
 
 // Input and output MB/s and messages per second of one direction.
@@ -54,9 +55,43 @@ void DirectionCells(double InBytes, double OutBytes, double Messages, double Sec
 void Target(const char* What, double Value, double Low, double High) {
   const bool met = Value >= Low && Value <= High;
   if (Value <= 0)
-    std::printf("  %-58s %8s\n", What, "not run");
+    std::printf("  %-72s %6s\n", What, "not run");
   else
-    std::printf("  %-58s %8.2f  %s\n", What, Value, met ? "met" : "MISSED");
+    std::printf("  %-72s %6.2f  %s\n", What, Value, met ? "met" : "MISSED");
+}
+
+double Ratio(double Numerator, double Denominator) {
+  return Numerator > 0 && Denominator > 0 ? Numerator / Denominator : 0;
+}
+
+// Seconds per input byte of a direction, 0 where it did not run.
+double PerByte(const TSummaryReporter& R, const char* Kind, const TSizeInfo& Size) {
+  const double bytes = std::string(Kind) == "PduToXml" ? Size.PduBytes : Size.XmlBytes;
+  return R.Seconds(Kind, Size.Label) / bytes;
+}
+
+// The fastest and slowest time per byte of a direction over the sizes of the
+// flat target that ran; the labels of those sizes. Nothing with fewer than two.
+struct TSpread {
+  double Fastest = 0;
+  double Slowest = 0;
+  std::string Labels;
+};
+
+TSpread FlatSpread(const TSummaryReporter& R, const char* Kind,
+                   const std::vector<TSizeInfo>& Sizes) {
+  TSpread spread;
+  int count = 0;
+  for (const TSizeInfo& s : Sizes) {
+    const double perByte = PerByte(R, Kind, s);
+    if (s.Label == "22B" || perByte <= 0) continue;
+    spread.Fastest = count == 0 ? perByte : std::min(spread.Fastest, perByte);
+    spread.Slowest = std::max(spread.Slowest, perByte);
+    spread.Labels += " " + s.Label;
+    ++count;
+  }
+  if (count < 2) spread.Fastest = spread.Slowest = 0;
+  return spread;
 }
 
 }  // namespace
@@ -82,55 +117,58 @@ void PrintSummary(const TSummaryReporter& R, const std::vector<TSizeInfo>& Sizes
     std::printf("\n");
   }
 
-  std::printf("\nRatios of times on the same text (higher is better for the library):\n\n");
-  std::printf("%-6s %16s %16s %16s %16s %14s %14s\n", "block", "X2P vs parse", "P2X vs save",
-              "P2X vs memcpy", "X2P vs memcpy", "P2X/P2X(10MB)", "X2P/X2P(10MB)");
-  const double p2x10 = R.Seconds("PduToXml", "10MB");
-  const double x2p10 = R.Seconds("XmlToPdu", "10MB");
-  double p2xPerByte10 = 0, x2pPerByte10 = 0;
-  for (const TSizeInfo& s : Sizes)
-    if (s.Label == "10MB") {
-      p2xPerByte10 = p2x10 / s.PduBytes;
-      x2pPerByte10 = x2p10 / s.XmlBytes;
-    }
-  auto ratio = [](double Reference, double Measured) {
-    return Reference > 0 && Measured > 0 ? Reference / Measured : 0;
-  };
+  std::printf("\nRatios of times on the same text (higher is better for the library), and the\n");
+  std::printf(
+      "time per input byte against the fastest size of 1KB to 100MB (1.00: that size):\n\n");
+  std::printf("%-6s %14s %14s %14s %14s %14s %14s\n", "block", "X2P vs parse", "P2X vs save",
+              "X2P vs memcpy", "P2X vs memcpy", "X2P per byte", "P2X per byte");
+  const TSpread x2pSpread = FlatSpread(R, "XmlToPdu", Sizes);
+  const TSpread p2xSpread = FlatSpread(R, "PduToXml", Sizes);
   for (const TSizeInfo& s : Sizes) {
-    const double p2x = R.Seconds("PduToXml", s.Label);
     const double x2p = R.Seconds("XmlToPdu", s.Label);
+    const double p2x = R.Seconds("PduToXml", s.Label);
     std::printf("%-6s ", s.Label.c_str());
-    Cell(ratio(R.Seconds("PugiParse", s.Label), x2p), "%16.2f");
+    Cell(Ratio(R.Seconds("PugiParse", s.Label), x2p), "%14.2f", 14);
     std::printf(" ");
-    Cell(ratio(R.Seconds("PugiSave", s.Label), p2x), "%16.2f");
+    Cell(Ratio(R.Seconds("PugiSave", s.Label), p2x), "%14.2f", 14);
     std::printf(" ");
-    Cell(ratio(R.Seconds("Memcpy", s.Label), p2x), "%16.3f");
+    Cell(Ratio(R.Seconds("Memcpy", s.Label), x2p), "%14.3f", 14);
     std::printf(" ");
-    Cell(ratio(R.Seconds("Memcpy", s.Label), x2p), "%16.3f");
+    Cell(Ratio(R.Seconds("Memcpy", s.Label), p2x), "%14.3f", 14);
     std::printf(" ");
-    Cell(ratio(p2xPerByte10 * s.PduBytes, p2x), "%14.2f");
+    Cell(Ratio(PerByte(R, "XmlToPdu", s), x2pSpread.Fastest), "%14.2f", 14);
     std::printf(" ");
-    Cell(ratio(x2pPerByte10 * s.XmlBytes, x2p), "%14.2f");
+    Cell(Ratio(PerByte(R, "PduToXml", s), p2xSpread.Fastest), "%14.2f", 14);
     std::printf("\n");
   }
 
-  std::printf("\nTargets (ratios from this run):\n");
-  const double parse10 = R.Seconds("PugiParse", "10MB");
-  const double save10 = R.Seconds("PugiSave", "10MB");
-  Target("10MB: XmlToPdu throughput / pugixml parse (>= 0.5)", ratio(parse10, x2p10), 0.5, 1e9);
-  Target("10MB: PduToXml throughput / pugixml save (>= 1.5)", ratio(save10, p2x10), 1.5, 1e9);
-  const double parse1 = R.Seconds("PugiParse", "22B");
-  Target("22B: PduToXml call / pugixml parse of its XML (<= 2)",
-         ratio(R.Seconds("PduToXml", "22B"), parse1), 0, 2);
-  Target("22B: XmlToPdu call / pugixml parse of its XML (<= 2)",
-         ratio(R.Seconds("XmlToPdu", "22B"), parse1), 0, 2);
-  for (const TSizeInfo& s : Sizes) {
-    if (s.Label == "22B" || s.Label == "10MB") continue;
-    const std::string p = s.Label + ": PduToXml throughput / 10MB figure (0.75..1.25)";
-    const std::string x = s.Label + ": XmlToPdu throughput / 10MB figure (0.75..1.25)";
-    Target(p.c_str(), ratio(p2xPerByte10 * s.PduBytes, R.Seconds("PduToXml", s.Label)), 0.75, 1.25);
-    Target(x.c_str(), ratio(x2pPerByte10 * s.XmlBytes, R.Seconds("XmlToPdu", s.Label)), 0.75, 1.25);
+  std::printf(
+      "\nTargets, from the ratios of this run (the instruction targets: bench/instructions.sh;\n");
+  std::printf("the memory targets: bench/lortex_peak_memory):\n");
+  struct TSpeedTarget {
+    const char* Kind;
+    const char* Reference;
+    const char* ReferenceName;
+    const char* Size;
+    double AtLeast;
+  };
+  static constexpr TSpeedTarget speedTargets[] = {
+      {"XmlToPdu", "PugiParse", "pugixml parse", "1MB", 1.0},
+      {"XmlToPdu", "PugiParse", "pugixml parse", "10MB", 1.3},
+      {"PduToXml", "PugiSave", "pugixml save", "1MB", 2.0},
+      {"PduToXml", "PugiSave", "pugixml save", "10MB", 2.0}};
+  char what[128];
+  for (const TSpeedTarget& t : speedTargets) {
+    std::snprintf(what, sizeof what, "%s: %s speed / %s (>= %.1f)", t.Size, t.Kind, t.ReferenceName,
+                  t.AtLeast);
+    Target(what, Ratio(R.Seconds(t.Reference, t.Size), R.Seconds(t.Kind, t.Size)), t.AtLeast, 1e9);
   }
+  std::snprintf(what, sizeof what, "XmlToPdu time/byte, slowest / fastest of%s (<= 1.25)",
+                x2pSpread.Labels.c_str());
+  Target(what, Ratio(x2pSpread.Slowest, x2pSpread.Fastest), 0, 1.25);
+  std::snprintf(what, sizeof what, "PduToXml time/byte, slowest / fastest of%s (<= 1.25)",
+                p2xSpread.Labels.c_str());
+  Target(what, Ratio(p2xSpread.Slowest, p2xSpread.Fastest), 0, 1.25);
 }
 
 }  // namespace bench

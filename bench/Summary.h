@@ -1,7 +1,7 @@
 #pragma once
 // The figures of one benchmark run side by side: a console reporter that
-// also keeps each benchmark's time per call, and the table of throughputs and
-// ratios printed after the runs.
+// also keeps each benchmark's time per call, and the table of throughputs,
+// ratios and speed targets (met or missed) printed after the runs.
 #include <benchmark/benchmark.h>
 
 #include <map>
