@@ -155,14 +155,6 @@ template <class Char>
   TXMLParser::RaiseLexError(Format("'%s' unknown identifier", NameText(Name).c_str()));
 }
 
-// White space inside a tag: most often none or a single blank.
-const char* SkipWhiteInTag(const char* p, const char* End, int32_t& LineNr) {
-  using namespace textscan;
-  if (!Is(*p, White)) return p;
-  if (*p == ' ' && !Is(p[1], White)) return p + 1;
-  return SkipWhite(p, End, LineNr);
-}
-
 }  // namespace
 
 void XMLParser::Initialize() {}
@@ -224,18 +216,16 @@ void TXMLParser::Start(const char* Value, std::size_t Length) {
 // Reads through local cursors; the position is stored back before anything
 // that may raise and at the end.
 void TXMLParser::Next() {
+  using namespace textscan;
   const char* p = FText + FState.FNextIdx;
   int32_t line = FState.FLineNr;
+  auto index = [this](const char* q) { return static_cast<int32_t>(q - FText); };
   for (;;) {
-    p = textscan::SkipWhite(p, FEnd, line);
+    p = SkipWhite(p, FEnd, line);
     if (*p == '<') {
-      FState.FTokenIdx = static_cast<int32_t>(p - FText);
-      if (p[1] != '!' && p[1] != '?') {
-        FState.FLineNr = line;
-        ReadTag(p + 1);
-        return;
-      }
+      if (p[1] != '!' && p[1] != '?') break;
       // Markup up to and including its first greater-than sign.
+      FState.FTokenIdx = index(p);
       FState.FToken = xtComment;
       for (++p; *p != 0;) {
         const char c = *p++;
@@ -261,64 +251,63 @@ void TXMLParser::Next() {
         }
       }
     } else {
-      FState.FNextIdx = static_cast<int32_t>(p - FText);
+      FState.FNextIdx = index(p);
       FState.FLineNr = line;
       FState.FToken = *p == 0 ? xtEndOfBuffer : xtUnknown;
       return;
     }
   }
-}
 
-void TXMLParser::ReadTag(const char* p) {
+  // A tag, from its less-than sign.
   TXMLParserState& s = FState;
-  auto index = [this](const char* q) { return static_cast<int32_t>(q - FText); };
+  const auto settle = [&](const char* q) {
+    s.FNextIdx = index(q);
+    s.FLineNr = line;
+  };
+  // White space inside a tag: most often none or a single blank.
+  const auto skipWhite = [&](const char* q) {
+    if (!Is(*q, White)) return q;
+    if (*q == ' ' && !Is(q[1], White)) return q + 1;
+    return SkipWhite(q, FEnd, line);
+  };
+  s.FTokenIdx = index(p);
   s.FToken = xtUnknown;
   s.FHasAttribute = false;
   s.FFullElement = false;
-  const bool stop = *p == '/';
+  const bool stop = *++p == '/';
   if (stop) ++p;
-  if (!textscan::Is(*p, textscan::NameStart)) {
-    s.FNextIdx = index(p);
-    return;
-  }
+  if (!Is(*p, NameStart)) return settle(p);
   s.FTokenIdx = index(p);
   const char* name = p;
-  p = textscan::ScanName(p, FEnd);
+  p = ScanName(p, FEnd);
   s.FTagIdentifier = {name, static_cast<std::size_t>(p - name)};
   FTagId = NotLookedUp;
-  p = SkipWhiteInTag(p, FEnd, s.FLineNr);
-  if (*p == '>') {
-    s.FNextIdx = index(p + 1);
-    s.FToken = stop ? xtStopTag : xtStartTag;
-    return;
-  }
-  if (textscan::Is(*p, textscan::NameStart)) {
+  p = skipWhite(p);
+  if (*p != '>' && Is(*p, NameStart)) {
     s.FTokenIdx = index(p);
     const char* attribute = p;
-    p = textscan::ScanName(p, FEnd);
+    p = ScanName(p, FEnd);
     s.FAttribIdentifier = {attribute, static_cast<std::size_t>(p - attribute)};
-    s.FNextIdx = index(p);
     // Most tags carry the attribute of the tag before.
-    if (!SameName(attribute, s.FAttribIdentifier.size(), s.FAttributeId))
+    if (!SameName(attribute, s.FAttribIdentifier.size(), s.FAttributeId)) {
+      settle(p);
       s.FAttributeId = KeyWord(s.FAttribIdentifier);
-    s.FHasAttribute = true;
-    p = SkipWhiteInTag(p, FEnd, s.FLineNr);
-    if (*p != '=') {
-      s.FNextIdx = index(p);
-      return;
     }
-    p = SkipWhiteInTag(p + 1, FEnd, s.FLineNr);
+    s.FHasAttribute = true;
+    p = skipWhite(p);
+    if (*p != '=') return settle(p);
+    p = skipWhite(p + 1);
     s.FAttribValue = {};
     if (*p != '"') {
-      s.FNextIdx = index(p);
+      settle(p);
       RaiseLexError("Double-quote expected");
     }
     s.FTokenIdx = index(p);
     const char* value = ++p;
-    p = textscan::FindQuoteOrNul(p, FEnd);
+    p = FindQuoteOrNul(p, FEnd);
     s.FAttribValue = {value, static_cast<std::size_t>(p - value)};
     if (*p == '"') ++p;
-    p = SkipWhiteInTag(p, FEnd, s.FLineNr);
+    p = skipWhite(p);
   }
   if (*p == '/') {
     s.FFullElement = true;
@@ -328,11 +317,25 @@ void TXMLParser::ReadTag(const char* p) {
     ++p;
     s.FToken = stop ? xtStopTag : xtStartTag;
   }
-  s.FNextIdx = index(p);
+  settle(p);
 }
 
+// The caller has compared the lengths. A name written as K's text, which
+// most are, is compared a word at a time, the last word masked to the name,
+// where the text goes on for a word beyond the longest tag text.
 bool TXMLParser::NameIs(TXMLId K) const {
-  return SameName(FState.FTagIdentifier.data(), FState.FTagIdentifier.size(), K);
+  const char* s = FState.FTagIdentifier.data();
+  const std::size_t n = FState.FTagIdentifier.size();
+  if (std::endian::native == std::endian::little &&
+      FEnd - s >= static_cast<std::ptrdiff_t>(MaxNameLength)) {
+    const char* t = NameTexts.Exact[K];
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8)
+      if (Load<uint64_t>(s + i) != Load<uint64_t>(t + i)) return SameName(s, n, K);
+    const uint64_t mask = (uint64_t{1} << (8 * (n - i))) - 1;
+    if (i == n || ((Load<uint64_t>(s + i) ^ Load<uint64_t>(t + i)) & mask) == 0) return true;
+  }
+  return SameName(s, n, K);
 }
 
 void TXMLParser::LookUpTag() const {

@@ -171,7 +171,6 @@ class TXMLParser {
   [[noreturn]] static void NumericAttributeExpected(TXMLId Attribute);
   // Sets the text the reader walks and reads the first token.
   void Start(const char* Value, std::size_t Length);
-  void ReadTag(const char* p);
 
   const char* FText = "";
   // The NUL behind the text: no word of eight bytes is read beyond it.

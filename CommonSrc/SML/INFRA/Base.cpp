@@ -1,5 +1,6 @@
 #include "CommonSrc/SML/INFRA/Base.h"
 
+#include <bit>
 #include <stdexcept>
 
 #include "xml/Format.h"
@@ -20,14 +21,13 @@ struct TConvert {
   uint64_t U;
 };
 
-// Index of the highest byte of the shortest form (0 to 7).
+// Index of the highest byte of the shortest form (0 to 7): the bits of the
+// value, and for a signed one its sign bit, in whole bytes.
 int ShortestTop(bool Signed, int64_t Value) {
-  const TConvert c(Value);
-  const uint8_t sign = Signed && Value < 0 ? 0xFF : 0x00;
-  int k = 7;
-  while (k > 0 && c.S(k) == sign) --k;
-  if (Signed && ((c.S(k) & 0x80) != 0) != (sign != 0)) ++k;
-  return k;
+  const auto u = static_cast<uint64_t>(Value);
+  const uint64_t magnitude = Signed && Value < 0 ? ~u : u;
+  const int bits = 64 - std::countl_zero(magnitude) + (Signed ? 1 : 0);
+  return bits <= 8 ? 0 : (bits - 1) / 8;
 }
 
 }  // namespace
