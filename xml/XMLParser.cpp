@@ -129,6 +129,15 @@ bool SameName(const char* s, std::size_t n, unsigned Id) {
   return true;
 }
 
+// Whether the eight bytes at s begin with Id's text as written, when that
+// text is no longer.
+bool StartsWithText(const char* s, unsigned Id) {
+  const std::size_t n = NameTexts.Length[Id];
+  if (std::endian::native != std::endian::little || n > 8) return false;
+  const uint64_t mask = n == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * n)) - 1;
+  return ((Load<uint64_t>(s) ^ Load<uint64_t>(NameTexts.Exact[Id])) & mask) == 0;
+}
+
 // The member whose tag text the n characters at s are, or NoKey.
 uint8_t LookUp(const char* s, std::size_t n) {
   if (n == 0 || n >= MaxNameLength) return NoKey;
@@ -286,12 +295,18 @@ void TXMLParser::Next() {
   if (*p != '>' && Is(*p, NameStart)) {
     s.FTokenIdx = index(p);
     const char* attribute = p;
-    p = ScanName(p, FEnd);
-    s.FAttribIdentifier = {attribute, static_cast<std::size_t>(p - attribute)};
-    // Most tags carry the attribute of the tag before.
-    if (!SameName(attribute, s.FAttribIdentifier.size(), s.FAttributeId)) {
-      settle(p);
-      s.FAttributeId = KeyWord(s.FAttribIdentifier);
+    // Most tags carry the attribute of the tag before, written alike.
+    const std::size_t last = NameTexts.Length[s.FAttributeId];
+    if (FEnd - p >= 16 && StartsWithText(p, s.FAttributeId) && !Is(p[last], NameChar)) {
+      p += last;
+      s.FAttribIdentifier = {attribute, last};
+    } else {
+      p = ScanName(p, FEnd);
+      s.FAttribIdentifier = {attribute, static_cast<std::size_t>(p - attribute)};
+      if (!SameName(attribute, s.FAttribIdentifier.size(), s.FAttributeId)) {
+        settle(p);
+        s.FAttributeId = KeyWord(s.FAttribIdentifier);
+      }
     }
     s.FHasAttribute = true;
     p = skipWhite(p);

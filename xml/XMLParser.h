@@ -94,11 +94,13 @@ class TXMLParser {
   }
   void Next();
 
-  TXMLId Tag() const {
+  [[gnu::always_inline]] TXMLId Tag() const {
     if (FTagId >= NotLookedUp) LookUpTag();
     return static_cast<TXMLId>(FTagId);
   }
-  bool IsStartTag(TXMLId K) const { return FState.FToken == xtStartTag && IsTag(K); }
+  [[gnu::always_inline]] bool IsStartTag(TXMLId K) const {
+    return FState.FToken == xtStartTag && IsTag(K);
+  }
 
   TXMLToken Token() const { return FState.FToken; }
   int32_t LineNr() const { return FState.FLineNr; }
@@ -119,14 +121,14 @@ class TXMLParser {
   int32_t GetTokenIndexInLine() const;
 
   // Checks on the current token.
-  void XMLAssertStartTag(TXMLId K) const {
+  [[gnu::always_inline]] void XMLAssertStartTag(TXMLId K) const {
     if (!IsStartTag(K)) StartTagExpected(K);
   }
   void XMLAssertStartTagAndNext(TXMLId K) {
     XMLAssertStartTag(K);
     Next();
   }
-  void XMLAssertStopTag(TXMLId K) const {
+  [[gnu::always_inline]] void XMLAssertStopTag(TXMLId K) const {
     if (FState.FToken != xtStopTag || !IsTag(K)) StopTagExpected(K);
   }
   void XMLAssertStopTagAndNext(TXMLId K) {
@@ -157,7 +159,7 @@ class TXMLParser {
   // Whether the current tag's name is K's; raises for a name outside the
   // vocabulary. A name written as K's text needs no lookup, since no other
   // text equals it; most tags are checked against the member they have.
-  bool IsTag(TXMLId K) const {
+  [[gnu::always_inline]] bool IsTag(TXMLId K) const {
     if (FTagId == NotLookedUp && FState.FTagIdentifier.size() == XMLIdText[K].size() && NameIs(K))
       FTagId = K;
     return Tag() == K;
