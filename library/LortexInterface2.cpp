@@ -50,10 +50,14 @@ void Report(TLortexStatus& Status, int32_t Kind, std::string_view Text, int64_t 
   Status.ErrorIndex = static_cast<int32_t>(Index);
 }
 
-// The text of any failure; running out of memory has no text of its own.
-std::string_view FailureText(const std::exception& e) {
-  if (dynamic_cast<const std::bad_alloc*>(&e)) return "Out of memory";
-  return e.what();
+// A failure as the record shows it: under Kind, with its text (running out
+// of memory has no text of its own) and, for a fault the PDU reader found,
+// its own byte index, else Index.
+void ReportFailure(TLortexStatus& Status, int32_t Kind, const std::exception& e,
+                   int64_t Index) noexcept {
+  if (const auto* pduError = dynamic_cast<const EPduError*>(&e)) Index = pduError->ErrorIndex;
+  const bool outOfMemory = dynamic_cast<const std::bad_alloc*>(&e) != nullptr;
+  Report(Status, Kind, outOfMemory ? "Out of memory" : e.what(), Index);
 }
 
 // A result whose size LortexBufferSize could not describe.
@@ -79,6 +83,24 @@ int32_t IndexAfter(const TStringWrapper& Reader) {
 
 TLortexBuffer NewBuffer(TByteBuffer&& Bytes) {
   return new TLortexBufferRec{std::move(Bytes)};
+}
+
+// Hands the first Size bytes of a writer's block over as the result, without
+// a copy; a result that a handle cannot describe, or no memory for the
+// handle, is a failure of the conversion's Kind.
+void HandOver(TByteBuffer&& Bytes, std::size_t Size, const char* What, int32_t Kind,
+              TLortexBuffer& Result, TLortexStatus& Status) noexcept {
+  try {
+    if (Size > MaxResultSize) {
+      Report(Status, Kind, TooLarge(What, Size), 0);
+      return;
+    }
+    Bytes.Cut(Size);
+    Bytes.Fit();
+    Result = NewBuffer(std::move(Bytes));
+  } catch (const std::exception& e) {
+    ReportFailure(Status, Kind, e, 0);
+  }
 }
 
 void ConvertPdu(const uint8_t* PduRef, int32_t PduSize, TLortexBuffer& XmlBuffer,
@@ -108,13 +130,10 @@ void ConvertPdu(const uint8_t* PduRef, int32_t PduSize, TLortexBuffer& XmlBuffer
       ++messageNr;
       bool crcError = false;
       arena.Recycle();
-      try {
+      {
         const auto message = T_SML_Message::CreateFromPduStr(xml_SML_Message, reader);
         crcError = message->CRCError;
         message->ToXML(writer);
-      } catch (...) {
-        Status.ErrorIndex = IndexAfter(reader);
-        throw;
       }
       Status.ErrorIndex = IndexAfter(reader);
       writer.EmitLn();
@@ -122,25 +141,13 @@ void ConvertPdu(const uint8_t* PduRef, int32_t PduSize, TLortexBuffer& XmlBuffer
       // A message that failed does not count for the CRC report.
       if (crcError) crcErrorInMessageNr = messageNr;
     }
-  } catch (const EPduError& e) {
-    Report(Status, LORTEX_PDU_ERROR, e.what(), e.ErrorIndex);
   } catch (const std::exception& e) {
-    Report(Status, LORTEX_PDU_ERROR, FailureText(e), 0);
+    ReportFailure(Status, LORTEX_PDU_ERROR, e, 0);
   }
-  // A result that cannot be made is a failure like the others; the CRC
+  // The result holds the messages converted whole, also after a failure; a
+  // result that cannot be made is a failure like the others, and the CRC
   // report below still stands.
-  try {
-    if (converted > MaxResultSize) {
-      Report(Status, LORTEX_PDU_ERROR, TooLarge("XML result", converted), 0);
-    } else {
-      TByteBuffer text = writer.TakeBuffer();
-      text.Cut(converted);
-      text.Fit();
-      XmlBuffer = NewBuffer(std::move(text));
-    }
-  } catch (const std::exception& e) {
-    Report(Status, LORTEX_PDU_ERROR, FailureText(e), 0);
-  }
+  HandOver(writer.TakeBuffer(), converted, "XML result", LORTEX_PDU_ERROR, XmlBuffer, Status);
   if (crcErrorInMessageNr > 0) ReportCrcError(Status, crcErrorInMessageNr);
 }
 
@@ -175,31 +182,22 @@ void ConvertXml(const char* XmlRef, TLortexBuffer& PduBuffer, TLortexStatus& Sta
       try {
         message->ToPdu(writer);
       } catch (const std::exception& e) {
-        Report(Status, LORTEX_OBJECT_ERROR, FailureText(e), 0);
+        ReportFailure(Status, LORTEX_OBJECT_ERROR, e, 0);
       }
     }
   } catch (const std::exception& e) {
-    Report(Status, LORTEX_XML_ERROR, FailureText(e), reader.NextIdx());
+    ReportFailure(Status, LORTEX_XML_ERROR, e, reader.NextIdx());
   }
+  // Only when every message was read and encoded; a result that cannot be
+  // made is an encoding failure.
   if (Status.ErrorKind != LORTEX_NO_ERROR) return;
-  // Every message was read and encoded: a result that cannot be made is an
-  // encoding failure.
-  try {
-    if (writer.Position() > MaxResultSize) {
-      Report(Status, LORTEX_OBJECT_ERROR,
-             TooLarge("PDU result", static_cast<std::size_t>(writer.Position())), 0);
-    } else {
-      TByteBuffer bytes = writer.TakeBuffer();
-      bytes.Fit();
-      PduBuffer = NewBuffer(std::move(bytes));
-    }
-  } catch (const std::exception& e) {
-    Report(Status, LORTEX_OBJECT_ERROR, FailureText(e), 0);
-  }
+  const auto size = static_cast<std::size_t>(writer.Position());
+  HandOver(writer.TakeBuffer(), size, "PDU result", LORTEX_OBJECT_ERROR, PduBuffer, Status);
 }
 
-// The last line of defence: whatever a conversion lets escape ends here.
-void ReportEscaped(TLortexStatus& Status, int32_t Kind) noexcept {
+// The last line of defence: whatever a conversion lets escape (which would
+// be running out of memory) ends here, as its own report.
+void ReportOutOfMemory(TLortexStatus& Status, int32_t Kind) noexcept {
   Status.ErrorKind = Kind;
   std::strcpy(Status.ErrorMessage, "Out of memory");
   Status.ErrorIndex = 0;
@@ -215,7 +213,7 @@ LORTEX_API void LORTEX_CALL PduToXml(const uint8_t* PduRef, int32_t PduSize,
   try {
     ConvertPdu(PduRef, PduSize, *XmlBuffer, *Status);
   } catch (...) {
-    ReportEscaped(*Status, LORTEX_PDU_ERROR);
+    ReportOutOfMemory(*Status, LORTEX_PDU_ERROR);
   }
 }
 
@@ -225,7 +223,7 @@ LORTEX_API void LORTEX_CALL XmlToPdu(const char* XmlRef, TLortexBuffer* PduBuffe
   try {
     ConvertXml(XmlRef, *PduBuffer, *Status);
   } catch (...) {
-    ReportEscaped(*Status, LORTEX_XML_ERROR);
+    ReportOutOfMemory(*Status, LORTEX_XML_ERROR);
   }
 }
 
