@@ -13,8 +13,8 @@ class T_SML_ProcParValue final : public TExplicitChoice<T_SML_ProcParValue> {
   using TExplicitChoice::TExplicitChoice;
   static constexpr const char* Name = "T_SML_ProcParValue";
   static constexpr std::array Alternatives = {
-      TAlternative{1, xmlSMLValue, &ClassOf<T_SML_Value>()},
-      TAlternative{2, xmlSMLPeriodEntry, &ClassOf<T_SML_PeriodEntry>()},
-      TAlternative{3, xmlSMLTupleEntry, &ClassOf<T_SML_TupleEntry>()},
-      TAlternative{4, xmlSMLTime, &ClassOf<T_SML_Time>()}};
+      TAlternative{1, xmlSMLValue, &ClassOf<T_SML_Value>},
+      TAlternative{2, xmlSMLPeriodEntry, &ClassOf<T_SML_PeriodEntry>},
+      TAlternative{3, xmlSMLTupleEntry, &ClassOf<T_SML_TupleEntry>},
+      TAlternative{4, xmlSMLTime, &ClassOf<T_SML_Time>}};
 };

@@ -11,6 +11,6 @@ class T_SML_Time final : public TExplicitChoice<T_SML_Time> {
   using TExplicitChoice::TExplicitChoice;
   static constexpr const char* Name = "T_SML_Time";
   static constexpr std::array Alternatives = {
-      TAlternative{1, xmlSecIndex, &ClassOf<T_Unsigned32>()},
-      TAlternative{2, xmlTimeStamp, &ClassOf<T_SML_TimeStamp>()}};
+      TAlternative{1, xmlSecIndex, &ClassOf<T_Unsigned32>},
+      TAlternative{2, xmlTimeStamp, &ClassOf<T_SML_TimeStamp>}};
 };

@@ -14,10 +14,10 @@ class T_SML_Value final : public TChoiceType<T_SML_Value> {
   using TChoiceType::TChoiceType;
   static constexpr const char* Name = "T_SML_Value";
   static constexpr std::array Alternatives = {
-      TAlternative{0, xmlOctetStringValue, &ClassOf<T_OctetString>()},
-      TAlternative{4, xmlBooleanValue, &ClassOf<T_Boolean>()},
-      TAlternative{5, xmlIntegerValue, &ClassOf<T_Integer>()},
-      TAlternative{6, xmlUnsignedValue, &ClassOf<T_Unsigned>()}};
+      TAlternative{0, xmlOctetStringValue, &ClassOf<T_OctetString>},
+      TAlternative{4, xmlBooleanValue, &ClassOf<T_Boolean>},
+      TAlternative{5, xmlIntegerValue, &ClassOf<T_Integer>},
+      TAlternative{6, xmlUnsignedValue, &ClassOf<T_Unsigned>}};
 
   static std::unique_ptr<T_SML_Value> CreateFromPduStr(TXMLId XMLId, TStringWrapper& PDUStr);
   void ToPdu(TPduWrapper& Pdu) override;

@@ -27,13 +27,13 @@ void PrintTo(const TBodyCase& c, std::ostream* os) {
 }
 
 const TBodyCase BodyCases[] = {
-    {"OpenRequest", 0x0100, &ClassOf<T_SML_PublicOpenReq>(), xmlOpenRequest,
+    {"OpenRequest", 0x0100, &ClassOf<T_SML_PublicOpenReq>, xmlOpenRequest,
      "77 01 03 01 02 02 03 01 01 01 01",
      "<OpenRequest>\n"
      "  <ClientId Value=\"0x0102\" />\n"
      "  <ReqFileId Value=\"0x03\" />\n"
      "</OpenRequest>"},
-    {"OpenRequestEveryField", 0x0100, &ClassOf<T_SML_PublicOpenReq>(), xmlOpenRequest,
+    {"OpenRequestEveryField", 0x0100, &ClassOf<T_SML_PublicOpenReq>, xmlOpenRequest,
      "77 02 41 03 01 02 02 03 02 0A 03 75 73 03 70 77 62 01",
      "<OpenRequest>\n"
      "  <CodePage Value=\"\\A\" />\n"
@@ -44,7 +44,7 @@ const TBodyCase BodyCases[] = {
      "  <PassWord Value=\"\\pw\" />\n"
      "  <SMLVersion Value = \"1\" />\n"
      "</OpenRequest>"},
-    {"OpenResponse", 0x0101, &ClassOf<T_SML_PublicOpenRes>(), xmlOpenResponse,
+    {"OpenResponse", 0x0101, &ClassOf<T_SML_PublicOpenRes>, xmlOpenResponse,
      "76 01 01 02 31 03 0A 01 72 62 01 62 05 01",
      "<OpenResponse>\n"
      "  <ReqFileId Value=\"\\1\" />\n"
@@ -53,7 +53,7 @@ const TBodyCase BodyCases[] = {
      "    <SecIndex Value = \"5\" />\n"
      "  </RefTime>\n"
      "</OpenResponse>"},
-    {"OpenResponseEveryField", 0x0101, &ClassOf<T_SML_PublicOpenRes>(), xmlOpenResponse,
+    {"OpenResponseEveryField", 0x0101, &ClassOf<T_SML_PublicOpenRes>, xmlOpenResponse,
      "76 02 41 02 42 02 31 03 0A 01 72 62 02 63 01 2C 62 01",
      "<OpenResponse>\n"
      "  <CodePage Value=\"\\A\" />\n"
@@ -65,22 +65,21 @@ const TBodyCase BodyCases[] = {
      "  </RefTime>\n"
      "  <SMLVersion Value = \"1\" />\n"
      "</OpenResponse>"},
-    {"CloseRequest", 0x0200, &ClassOf<T_SML_PublicCloseReq>(), xmlCloseRequest, "71 01",
+    {"CloseRequest", 0x0200, &ClassOf<T_SML_PublicCloseReq>, xmlCloseRequest, "71 01",
      "<CloseRequest>\n"
      "</CloseRequest>"},
-    {"CloseRequestSigned", 0x0200, &ClassOf<T_SML_PublicCloseReq>(), xmlCloseRequest, "71 03 AA BB",
+    {"CloseRequestSigned", 0x0200, &ClassOf<T_SML_PublicCloseReq>, xmlCloseRequest, "71 03 AA BB",
      "<CloseRequest>\n"
      "  <GlobalSignature Value=\"0xAABB\" />\n"
      "</CloseRequest>"},
-    {"CloseResponse", 0x0201, &ClassOf<T_SML_PublicCloseRes>(), xmlCloseResponse, "71 01",
+    {"CloseResponse", 0x0201, &ClassOf<T_SML_PublicCloseRes>, xmlCloseResponse, "71 01",
      "<CloseResponse>\n"
      "</CloseResponse>"},
-    {"CloseResponseSigned", 0x0201, &ClassOf<T_SML_PublicCloseRes>(), xmlCloseResponse,
-     "71 03 AA BB",
+    {"CloseResponseSigned", 0x0201, &ClassOf<T_SML_PublicCloseRes>, xmlCloseResponse, "71 03 AA BB",
      "<CloseResponse>\n"
      "  <GlobalSignature Value=\"0xAABB\" />\n"
      "</CloseResponse>"},
-    {"GetProfilePackRequest", 0x0300, &ClassOf<T_SML_GetProfilePackReq>(), xmlGetProfilePackRequest,
+    {"GetProfilePackRequest", 0x0300, &ClassOf<T_SML_GetProfilePackReq>, xmlGetProfilePackRequest,
      "79 04 01 02 03 01 01 42 01 01 01 71 07 01 00 62 0A FF FF 01 01",
      "<GetProfilePackRequest>\n"
      "  <ServerId Value=\"0x010203\" />\n"
@@ -89,13 +88,13 @@ const TBodyCase BodyCases[] = {
      "    <_OctetString Value=\"0x0100620AFFFF\" />\n"
      "  </ParameterTreePath>\n"
      "</GetProfilePackRequest>"},
-    {"GetProfilePackRequestNoOptionalField", 0x0300, &ClassOf<T_SML_GetProfilePackReq>(),
+    {"GetProfilePackRequestNoOptionalField", 0x0300, &ClassOf<T_SML_GetProfilePackReq>,
      xmlGetProfilePackRequest, "79 01 01 01 01 01 01 70 01 01",
      "<GetProfilePackRequest>\n"
      "  <ParameterTreePath Qty = \"0\" >\n"
      "  </ParameterTreePath>\n"
      "</GetProfilePackRequest>"},
-    {"GetProfilePackRequestTimesAndDetails", 0x0300, &ClassOf<T_SML_GetProfilePackReq>(),
+    {"GetProfilePackRequestTimesAndDetails", 0x0300, &ClassOf<T_SML_GetProfilePackReq>,
      xmlGetProfilePackRequest,
      "79 01 02 75 02 70 01 72 62 01 62 01 72 62 02 63 01 2C 71 02 41 71 03 81 81 73 03 81 81 01 "
      "01",
@@ -118,8 +117,7 @@ const TBodyCase BodyCases[] = {
      "    <ParameterName Value=\"0x8181\" />\n"
      "  </DasDetails>\n"
      "</GetProfilePackRequest>"},
-    {"GetProfilePackResponse", 0x0301, &ClassOf<T_SML_GetProfilePackRes>(),
-     xmlGetProfilePackResponse,
+    {"GetProfilePackResponse", 0x0301, &ClassOf<T_SML_GetProfilePackRes>, xmlGetProfilePackResponse,
      "78 02 07 72 62 01 62 05 62 0F 71 03 81 81 71 73 07 01 00 01 08 00 FF 62 1E 52 FF 71 74 72 "
      "62 01 62 05 62 00 71 72 62 2A 01 01 01 03 AA BB",
      "<GetProfilePackResponse>\n"
@@ -155,7 +153,7 @@ const TBodyCase BodyCases[] = {
      "  </PeriodList>\n"
      "  <ProfileSignature Value=\"0xAABB\" />\n"
      "</GetProfilePackResponse>"},
-    {"GetProfilePackResponseRawData", 0x0301, &ClassOf<T_SML_GetProfilePackRes>(),
+    {"GetProfilePackResponseRawData", 0x0301, &ClassOf<T_SML_GetProfilePackRes>,
      xmlGetProfilePackResponse, "78 02 07 72 62 01 62 05 62 0F 70 70 70 02 52 01",
      "<GetProfilePackResponse>\n"
      "  <ServerId Value=\"0x07\" />\n"
@@ -171,13 +169,13 @@ const TBodyCase BodyCases[] = {
      "  </PeriodList>\n"
      "  <RawData Value=\"\\R\" />\n"
      "</GetProfilePackResponse>"},
-    {"GetProfileListRequest", 0x0400, &ClassOf<T_SML_GetProfileListReq>(), xmlGetProfileListRequest,
+    {"GetProfileListRequest", 0x0400, &ClassOf<T_SML_GetProfileListReq>, xmlGetProfileListRequest,
      "79 01 01 01 01 01 01 70 01 01",
      "<GetProfileListRequest>\n"
      "  <ParameterTreePath Qty = \"0\" >\n"
      "  </ParameterTreePath>\n"
      "</GetProfileListRequest>"},
-    {"GetProfileListRequestTimesAndDetails", 0x0400, &ClassOf<T_SML_GetProfileListReq>(),
+    {"GetProfileListRequestTimesAndDetails", 0x0400, &ClassOf<T_SML_GetProfileListReq>,
      xmlGetProfileListRequest,
      "79 02 07 01 01 42 00 72 62 01 62 01 01 70 71 03 81 81 73 03 81 81 01 01",
      "<GetProfileListRequest>\n"
@@ -195,8 +193,7 @@ const TBodyCase BodyCases[] = {
      "    <ParameterName Value=\"0x8181\" />\n"
      "  </DasDetails>\n"
      "</GetProfileListRequest>"},
-    {"GetProfileListResponse", 0x0401, &ClassOf<T_SML_GetProfileListRes>(),
-     xmlGetProfileListResponse,
+    {"GetProfileListResponse", 0x0401, &ClassOf<T_SML_GetProfileListRes>, xmlGetProfileListResponse,
      "79 02 07 72 62 01 62 05 62 0F 70 72 62 01 62 06 62 00 71 75 03 81 81 62 1E 52 FF 62 2A 01 "
      "01 03 AA BB",
      "<GetProfileListResponse>\n"
@@ -223,7 +220,7 @@ const TBodyCase BodyCases[] = {
      "  </PeriodList>\n"
      "  <PeriodSignature Value=\"0xAABB\" />\n"
      "</GetProfileListResponse>"},
-    {"GetProfileListResponseRawData", 0x0401, &ClassOf<T_SML_GetProfileListRes>(),
+    {"GetProfileListResponseRawData", 0x0401, &ClassOf<T_SML_GetProfileListRes>,
      xmlGetProfileListResponse, "79 02 07 72 62 01 62 05 62 0F 70 72 62 01 62 06 62 07 70 02 52 01",
      "<GetProfileListResponse>\n"
      "  <ServerId Value=\"0x07\" />\n"
@@ -241,20 +238,20 @@ const TBodyCase BodyCases[] = {
      "  </PeriodList>\n"
      "  <RawData Value=\"\\R\" />\n"
      "</GetProfileListResponse>"},
-    {"GetProcParameterRequest", 0x0500, &ClassOf<T_SML_GetProcParameterReq>(),
+    {"GetProcParameterRequest", 0x0500, &ClassOf<T_SML_GetProcParameterReq>,
      xmlGetProcParameterRequest, "75 01 01 01 71 03 81 81 01",
      "<GetProcParameterRequest>\n"
      "  <ParameterTreePath Qty = \"1\" >\n"
      "    <_OctetString Value=\"0x8181\" />\n"
      "  </ParameterTreePath>\n"
      "</GetProcParameterRequest>"},
-    {"GetProcParameterRequestEmptyPath", 0x0500, &ClassOf<T_SML_GetProcParameterReq>(),
+    {"GetProcParameterRequestEmptyPath", 0x0500, &ClassOf<T_SML_GetProcParameterReq>,
      xmlGetProcParameterRequest, "75 01 01 01 70 01",
      "<GetProcParameterRequest>\n"
      "  <ParameterTreePath Qty = \"0\" >\n"
      "  </ParameterTreePath>\n"
      "</GetProcParameterRequest>"},
-    {"GetProcParameterRequestEveryField", 0x0500, &ClassOf<T_SML_GetProcParameterReq>(),
+    {"GetProcParameterRequestEveryField", 0x0500, &ClassOf<T_SML_GetProcParameterReq>,
      xmlGetProcParameterRequest, "75 02 07 02 75 02 70 71 03 81 81 02 43",
      "<GetProcParameterRequest>\n"
      "  <ServerId Value=\"0x07\" />\n"
@@ -265,7 +262,7 @@ const TBodyCase BodyCases[] = {
      "  </ParameterTreePath>\n"
      "  <Constraints Value=\"\\C\" />\n"
      "</GetProcParameterRequest>"},
-    {"GetProcParameterResponse", 0x0501, &ClassOf<T_SML_GetProcParameterRes>(),
+    {"GetProcParameterResponse", 0x0501, &ClassOf<T_SML_GetProcParameterRes>,
      xmlGetProcParameterResponse, "73 02 07 71 03 81 81 73 03 81 81 01 01",
      "<GetProcParameterResponse>\n"
      "  <ServerId Value=\"0x07\" />\n"
@@ -276,7 +273,7 @@ const TBodyCase BodyCases[] = {
      "    <ParameterName Value=\"0x8181\" />\n"
      "  </ParameterTree>\n"
      "</GetProcParameterResponse>"},
-    {"SetProcParameterRequest", 0x0600, &ClassOf<T_SML_SetProcParameterReq>(),
+    {"SetProcParameterRequest", 0x0600, &ClassOf<T_SML_SetProcParameterReq>,
      xmlSetProcParameterRequest, "75 01 01 01 71 03 81 81 73 03 81 81 01 01",
      "<SetProcParameterRequest>\n"
      "  <ParameterTreePath Qty = \"1\" >\n"
@@ -286,7 +283,7 @@ const TBodyCase BodyCases[] = {
      "    <ParameterName Value=\"0x8181\" />\n"
      "  </ParameterTree>\n"
      "</SetProcParameterRequest>"},
-    {"SetProcParameterRequestEveryField", 0x0600, &ClassOf<T_SML_SetProcParameterReq>(),
+    {"SetProcParameterRequestEveryField", 0x0600, &ClassOf<T_SML_SetProcParameterReq>,
      xmlSetProcParameterRequest,
      "75 02 07 02 75 02 70 71 03 81 81 73 03 81 81 01 71 73 02 41 72 62 01 62 05 01",
      "<SetProcParameterRequest>\n"
@@ -310,17 +307,17 @@ const TBodyCase BodyCases[] = {
      "    </ChildList>\n"
      "  </ParameterTree>\n"
      "</SetProcParameterRequest>"},
-    {"SetProcParameterResponse", 0x0601, &ClassOf<T_SML_SetProcParameterRes>(),
+    {"SetProcParameterResponse", 0x0601, &ClassOf<T_SML_SetProcParameterRes>,
      xmlSetProcParameterResponse, "70",
      "<SetProcParameterResponse>\n"
      "</SetProcParameterResponse>"},
-    {"AttentionResponse", 0xFF01, &ClassOf<T_SML_AttentionRes>(), xmlAttentionResponse,
+    {"AttentionResponse", 0xFF01, &ClassOf<T_SML_AttentionRes>, xmlAttentionResponse,
      "74 02 07 07 01 02 03 04 05 06 01 01",
      "<AttentionResponse>\n"
      "  <ServerId Value=\"0x07\" />\n"
      "  <AttentionNo Value=\"0x010203040506\" />\n"
      "</AttentionResponse>"},
-    {"AttentionResponseEveryField", 0xFF01, &ClassOf<T_SML_AttentionRes>(), xmlAttentionResponse,
+    {"AttentionResponseEveryField", 0xFF01, &ClassOf<T_SML_AttentionRes>, xmlAttentionResponse,
      "74 02 07 07 01 02 03 04 05 06 03 68 69 73 03 81 81 72 62 01 62 05 01",
      "<AttentionResponse>\n"
      "  <ServerId Value=\"0x07\" />\n"
@@ -825,70 +822,70 @@ TEST_P(BodyDefault, HoldsTheMandatoryFieldsOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BodyDefault,
-    ::testing::Values(
-        TDefaultCase{"OpenRequest", &ClassOf<T_SML_PublicOpenReq>(), xmlOpenRequest,
-                     "<OpenRequest>\n"
-                     "  <ClientId Value=\"\" />\n"
-                     "  <ReqFileId Value=\"\" />\n"
-                     "</OpenRequest>"},
-        TDefaultCase{"OpenResponse", &ClassOf<T_SML_PublicOpenRes>(), xmlOpenResponse,
-                     "<OpenResponse>\n"
-                     "  <ReqFileId Value=\"\" />\n"
-                     "  <ServerId Value=\"\" />\n"
-                     "</OpenResponse>"},
-        TDefaultCase{"CloseRequest", &ClassOf<T_SML_PublicCloseReq>(), xmlCloseRequest,
-                     "<CloseRequest>\n</CloseRequest>"},
-        TDefaultCase{"CloseResponse", &ClassOf<T_SML_PublicCloseRes>(), xmlCloseResponse,
-                     "<CloseResponse>\n</CloseResponse>"},
-        TDefaultCase{"GetProfilePackRequest", &ClassOf<T_SML_GetProfilePackReq>(),
-                     xmlGetProfilePackRequest,
-                     "<GetProfilePackRequest>\n"
-                     "  <ParameterTreePath Qty = \"0\" >\n"
-                     "  </ParameterTreePath>\n"
-                     "</GetProfilePackRequest>"},
-        TDefaultCase{"GetProfilePackResponse", &ClassOf<T_SML_GetProfilePackRes>(),
-                     xmlGetProfilePackResponse, nullptr},
-        TDefaultCase{"GetProfileListRequest", &ClassOf<T_SML_GetProfileListReq>(),
-                     xmlGetProfileListRequest,
-                     "<GetProfileListRequest>\n"
-                     "  <ParameterTreePath Qty = \"0\" >\n"
-                     "  </ParameterTreePath>\n"
-                     "</GetProfileListRequest>"},
-        TDefaultCase{"GetProfileListResponse", &ClassOf<T_SML_GetProfileListRes>(),
-                     xmlGetProfileListResponse, nullptr},
-        TDefaultCase{"GetProcParameterRequest", &ClassOf<T_SML_GetProcParameterReq>(),
-                     xmlGetProcParameterRequest,
-                     "<GetProcParameterRequest>\n"
-                     "  <ParameterTreePath Qty = \"0\" >\n"
-                     "  </ParameterTreePath>\n"
-                     "</GetProcParameterRequest>"},
-        TDefaultCase{"GetProcParameterResponse", &ClassOf<T_SML_GetProcParameterRes>(),
-                     xmlGetProcParameterResponse,
-                     "<GetProcParameterResponse>\n"
-                     "  <ServerId Value=\"\" />\n"
-                     "  <ParameterTreePath Qty = \"0\" >\n"
-                     "  </ParameterTreePath>\n"
-                     "  <ParameterTree>\n"
-                     "    <ParameterName Value=\"\" />\n"
-                     "  </ParameterTree>\n"
-                     "</GetProcParameterResponse>"},
-        TDefaultCase{"SetProcParameterRequest", &ClassOf<T_SML_SetProcParameterReq>(),
-                     xmlSetProcParameterRequest,
-                     "<SetProcParameterRequest>\n"
-                     "  <ParameterTreePath Qty = \"0\" >\n"
-                     "  </ParameterTreePath>\n"
-                     "  <ParameterTree>\n"
-                     "    <ParameterName Value=\"\" />\n"
-                     "  </ParameterTree>\n"
-                     "</SetProcParameterRequest>"},
-        TDefaultCase{"SetProcParameterResponse", &ClassOf<T_SML_SetProcParameterRes>(),
-                     xmlSetProcParameterResponse,
-                     "<SetProcParameterResponse>\n</SetProcParameterResponse>"},
-        TDefaultCase{"AttentionResponse", &ClassOf<T_SML_AttentionRes>(), xmlAttentionResponse,
-                     "<AttentionResponse>\n"
-                     "  <ServerId Value=\"\" />\n"
-                     "  <AttentionNo Value=\"\" />\n"
-                     "</AttentionResponse>"}),
+    ::testing::Values(TDefaultCase{"OpenRequest", &ClassOf<T_SML_PublicOpenReq>, xmlOpenRequest,
+                                   "<OpenRequest>\n"
+                                   "  <ClientId Value=\"\" />\n"
+                                   "  <ReqFileId Value=\"\" />\n"
+                                   "</OpenRequest>"},
+                      TDefaultCase{"OpenResponse", &ClassOf<T_SML_PublicOpenRes>, xmlOpenResponse,
+                                   "<OpenResponse>\n"
+                                   "  <ReqFileId Value=\"\" />\n"
+                                   "  <ServerId Value=\"\" />\n"
+                                   "</OpenResponse>"},
+                      TDefaultCase{"CloseRequest", &ClassOf<T_SML_PublicCloseReq>, xmlCloseRequest,
+                                   "<CloseRequest>\n</CloseRequest>"},
+                      TDefaultCase{"CloseResponse", &ClassOf<T_SML_PublicCloseRes>,
+                                   xmlCloseResponse, "<CloseResponse>\n</CloseResponse>"},
+                      TDefaultCase{"GetProfilePackRequest", &ClassOf<T_SML_GetProfilePackReq>,
+                                   xmlGetProfilePackRequest,
+                                   "<GetProfilePackRequest>\n"
+                                   "  <ParameterTreePath Qty = \"0\" >\n"
+                                   "  </ParameterTreePath>\n"
+                                   "</GetProfilePackRequest>"},
+                      TDefaultCase{"GetProfilePackResponse", &ClassOf<T_SML_GetProfilePackRes>,
+                                   xmlGetProfilePackResponse, nullptr},
+                      TDefaultCase{"GetProfileListRequest", &ClassOf<T_SML_GetProfileListReq>,
+                                   xmlGetProfileListRequest,
+                                   "<GetProfileListRequest>\n"
+                                   "  <ParameterTreePath Qty = \"0\" >\n"
+                                   "  </ParameterTreePath>\n"
+                                   "</GetProfileListRequest>"},
+                      TDefaultCase{"GetProfileListResponse", &ClassOf<T_SML_GetProfileListRes>,
+                                   xmlGetProfileListResponse, nullptr},
+                      TDefaultCase{"GetProcParameterRequest", &ClassOf<T_SML_GetProcParameterReq>,
+                                   xmlGetProcParameterRequest,
+                                   "<GetProcParameterRequest>\n"
+                                   "  <ParameterTreePath Qty = \"0\" >\n"
+                                   "  </ParameterTreePath>\n"
+                                   "</GetProcParameterRequest>"},
+                      TDefaultCase{"GetProcParameterResponse", &ClassOf<T_SML_GetProcParameterRes>,
+                                   xmlGetProcParameterResponse,
+                                   "<GetProcParameterResponse>\n"
+                                   "  <ServerId Value=\"\" />\n"
+                                   "  <ParameterTreePath Qty = \"0\" >\n"
+                                   "  </ParameterTreePath>\n"
+                                   "  <ParameterTree>\n"
+                                   "    <ParameterName Value=\"\" />\n"
+                                   "  </ParameterTree>\n"
+                                   "</GetProcParameterResponse>"},
+                      TDefaultCase{"SetProcParameterRequest", &ClassOf<T_SML_SetProcParameterReq>,
+                                   xmlSetProcParameterRequest,
+                                   "<SetProcParameterRequest>\n"
+                                   "  <ParameterTreePath Qty = \"0\" >\n"
+                                   "  </ParameterTreePath>\n"
+                                   "  <ParameterTree>\n"
+                                   "    <ParameterName Value=\"\" />\n"
+                                   "  </ParameterTree>\n"
+                                   "</SetProcParameterRequest>"},
+                      TDefaultCase{"SetProcParameterResponse", &ClassOf<T_SML_SetProcParameterRes>,
+                                   xmlSetProcParameterResponse,
+                                   "<SetProcParameterResponse>\n</SetProcParameterResponse>"},
+                      TDefaultCase{"AttentionResponse", &ClassOf<T_SML_AttentionRes>,
+                                   xmlAttentionResponse,
+                                   "<AttentionResponse>\n"
+                                   "  <ServerId Value=\"\" />\n"
+                                   "  <AttentionNo Value=\"\" />\n"
+                                   "</AttentionResponse>"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

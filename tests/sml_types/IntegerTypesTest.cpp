@@ -35,15 +35,15 @@ struct TIntegerType {
 };
 
 const TIntegerType IntegerTypes[] = {
-    {"T_Unsigned8", &ClassOf<T_Unsigned8>(), false, 0, 255},
-    {"T_Unsigned32", &ClassOf<T_Unsigned32>(), false, 0, 4294967295},
-    {"T_SML_TimeStamp", &ClassOf<T_SML_TimeStamp>(), false, 0, 4294967295},
-    {"T_Integer", &ClassOf<T_Integer>(), true, -Max64, Max64},
-    {"T_Unsigned", &ClassOf<T_Unsigned>(), false, 0, Max64},
-    {"T_SML_Unit", &ClassOf<T_SML_Unit>(), false, 0, 255},
-    {"T_Integer8", &ClassOf<T_Integer8>(), true, -128, 127},
-    {"T_Unsigned64", &ClassOf<T_Unsigned64>(), false, 0, Max64},
-    {"T_Integer64", &ClassOf<T_Integer64>(), true, -Max64, Max64},
+    {"T_Unsigned8", &ClassOf<T_Unsigned8>, false, 0, 255},
+    {"T_Unsigned32", &ClassOf<T_Unsigned32>, false, 0, 4294967295},
+    {"T_SML_TimeStamp", &ClassOf<T_SML_TimeStamp>, false, 0, 4294967295},
+    {"T_Integer", &ClassOf<T_Integer>, true, -Max64, Max64},
+    {"T_Unsigned", &ClassOf<T_Unsigned>, false, 0, Max64},
+    {"T_SML_Unit", &ClassOf<T_SML_Unit>, false, 0, 255},
+    {"T_Integer8", &ClassOf<T_Integer8>, true, -128, 127},
+    {"T_Unsigned64", &ClassOf<T_Unsigned64>, false, 0, Max64},
+    {"T_Integer64", &ClassOf<T_Integer64>, true, -Max64, Max64},
 };
 
 std::string Shortest(bool Signed, int64_t Value) {
@@ -201,39 +201,39 @@ struct TPduCase {
 
 TEST(IntegerTypes, PduEdgeCases) {
   const TPduCase cases[] = {
-      {&ClassOf<T_Unsigned8>(), "62 FF", NoFailure(), 255, "62 FF"},
-      {&ClassOf<T_Unsigned8>(), "63 00 FF", NoFailure(), 255, "62 FF"},
-      {&ClassOf<T_Unsigned8>(), "69 00 00 00 00 00 00 00 05", NoFailure(), 5, "62 05"},
-      {&ClassOf<T_Unsigned8>(), "63 01 00", Plain(RangeError("T_Unsigned8", "256")), 0, ""},
-      {&ClassOf<T_Unsigned8>(), "52 05",
+      {&ClassOf<T_Unsigned8>, "62 FF", NoFailure(), 255, "62 FF"},
+      {&ClassOf<T_Unsigned8>, "63 00 FF", NoFailure(), 255, "62 FF"},
+      {&ClassOf<T_Unsigned8>, "69 00 00 00 00 00 00 00 05", NoFailure(), 5, "62 05"},
+      {&ClassOf<T_Unsigned8>, "63 01 00", Plain(RangeError("T_Unsigned8", "256")), 0, ""},
+      {&ClassOf<T_Unsigned8>, "52 05",
        PduError("\"T_Unsigned8\" illegal TLField at byte index 1", 1), 0, ""},
-      {&ClassOf<T_Integer8>(), "52 80", NoFailure(), -128, "52 80"},
-      {&ClassOf<T_Integer8>(), "52 7F", NoFailure(), 127, "52 7F"},
-      {&ClassOf<T_Integer8>(), "59 FF FF FF FF FF FF FF FF", NoFailure(), -1, "52 FF"},
-      {&ClassOf<T_Integer8>(), "53 00 80", Plain(RangeError("T_Integer8", "128")), 0, ""},
-      {&ClassOf<T_Integer8>(), "53 FF 7F", Plain(RangeError("T_Integer8", "-129")), 0, ""},
-      {&ClassOf<T_Integer8>(), "62 05",
-       PduError("\"T_Integer8\" illegal TLField at byte index 1", 1), 0, ""},
-      {&ClassOf<T_Integer64>(), "59 80 00 00 00 00 00 00 00",
+      {&ClassOf<T_Integer8>, "52 80", NoFailure(), -128, "52 80"},
+      {&ClassOf<T_Integer8>, "52 7F", NoFailure(), 127, "52 7F"},
+      {&ClassOf<T_Integer8>, "59 FF FF FF FF FF FF FF FF", NoFailure(), -1, "52 FF"},
+      {&ClassOf<T_Integer8>, "53 00 80", Plain(RangeError("T_Integer8", "128")), 0, ""},
+      {&ClassOf<T_Integer8>, "53 FF 7F", Plain(RangeError("T_Integer8", "-129")), 0, ""},
+      {&ClassOf<T_Integer8>, "62 05", PduError("\"T_Integer8\" illegal TLField at byte index 1", 1),
+       0, ""},
+      {&ClassOf<T_Integer64>, "59 80 00 00 00 00 00 00 00",
        Plain(RangeError("T_Integer64", "-9223372036854775808")), 0, ""},
-      {&ClassOf<T_Integer64>(), "59 80 00 00 00 00 00 00 01", NoFailure(), -Max64,
+      {&ClassOf<T_Integer64>, "59 80 00 00 00 00 00 00 01", NoFailure(), -Max64,
        "59 80 00 00 00 00 00 00 01"},
-      {&ClassOf<T_Integer>(), "59 80 00 00 00 00 00 00 00",
+      {&ClassOf<T_Integer>, "59 80 00 00 00 00 00 00 00",
        Plain(RangeError("T_Integer", "-9223372036854775808")), 0, ""},
-      {&ClassOf<T_Integer>(), "59 7F FF FF FF FF FF FF FF", NoFailure(), Max64,
+      {&ClassOf<T_Integer>, "59 7F FF FF FF FF FF FF FF", NoFailure(), Max64,
        "59 7F FF FF FF FF FF FF FF"},
-      {&ClassOf<T_Unsigned64>(), "69 7F FF FF FF FF FF FF FF", NoFailure(), Max64,
+      {&ClassOf<T_Unsigned64>, "69 7F FF FF FF FF FF FF FF", NoFailure(), Max64,
        "69 7F FF FF FF FF FF FF FF"},
-      {&ClassOf<T_Unsigned64>(), "69 FF FF FF FF FF FF FF FF",
+      {&ClassOf<T_Unsigned64>, "69 FF FF FF FF FF FF FF FF",
        Plain(RangeError("T_Unsigned64", "-1")), 0, ""},
-      {&ClassOf<T_Unsigned>(), "69 80 00 00 00 00 00 00 00",
+      {&ClassOf<T_Unsigned>, "69 80 00 00 00 00 00 00 00",
        Plain(RangeError("T_Unsigned", "-9223372036854775808")), 0, ""},
-      {&ClassOf<T_Unsigned32>(), "65 FF FF FF FF", NoFailure(), 4294967295, "65 FF FF FF FF"},
-      {&ClassOf<T_Unsigned32>(), "66 01 00 00 00 00",
-       Plain(RangeError("T_Unsigned32", "4294967296")), 0, ""},
-      {&ClassOf<T_SML_TimeStamp>(), "66 01 00 00 00 00",
+      {&ClassOf<T_Unsigned32>, "65 FF FF FF FF", NoFailure(), 4294967295, "65 FF FF FF FF"},
+      {&ClassOf<T_Unsigned32>, "66 01 00 00 00 00", Plain(RangeError("T_Unsigned32", "4294967296")),
+       0, ""},
+      {&ClassOf<T_SML_TimeStamp>, "66 01 00 00 00 00",
        Plain(RangeError("T_SML_TimeStamp", "4294967296")), 0, ""},
-      {&ClassOf<T_SML_Unit>(), "63 01 00", Plain(RangeError("T_SML_Unit", "256")), 0, ""},
+      {&ClassOf<T_SML_Unit>, "63 01 00", Plain(RangeError("T_SML_Unit", "256")), 0, ""},
   };
   for (const auto& c : cases) {
     const TResult r = FromPdu(*c.Class, FromHex(c.Bytes));
@@ -250,9 +250,9 @@ TEST(IntegerTypes, SmallValuesAreWrittenShortWhateverTheWidth) {
     int64_t Value;
     const char* Bytes;
   } const cases[] = {
-      {&ClassOf<T_Unsigned32>(), 0, "62 00"},      {&ClassOf<T_Unsigned64>(), 5, "62 05"},
-      {&ClassOf<T_Integer64>(), -129, "53 FF 7F"}, {&ClassOf<T_Integer8>(), -1, "52 FF"},
-      {&ClassOf<T_Integer8>(), -128, "52 80"},     {&ClassOf<T_Integer8>(), 0, "52 00"},
+      {&ClassOf<T_Unsigned32>, 0, "62 00"},      {&ClassOf<T_Unsigned64>, 5, "62 05"},
+      {&ClassOf<T_Integer64>, -129, "53 FF 7F"}, {&ClassOf<T_Integer8>, -1, "52 FF"},
+      {&ClassOf<T_Integer8>, -128, "52 80"},     {&ClassOf<T_Integer8>, 0, "52 00"},
   };
   for (const auto& c : cases) {
     auto element = c.Class->Create(xmlGroupNo);
@@ -289,7 +289,7 @@ TEST(IntegerTypes, GroupNoFromXml) {
       {R"(<GroupNumber Value="1" />)", Plain("'GroupNumber' unknown identifier"), 0},
   };
   for (const auto& c : cases) {
-    const TResult r = FromXml(ClassOf<T_Unsigned8>(), c.Xml);
+    const TResult r = FromXml(ClassOf<T_Unsigned8>, c.Xml);
     EXPECT_EQ(r.Outcome, c.Outcome) << c.Xml;
     if (c.Outcome.Kind == TOutcome::okNone) {
       EXPECT_EQ(r.Numeric().Value, c.Value) << c.Xml;

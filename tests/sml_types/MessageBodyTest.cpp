@@ -170,19 +170,14 @@ struct TSetValueCase {
 };
 
 TEST(MessageBodySetValue, TakesEachAlternativesClassWithItsTag) {
-  const TSetValueCase cases[] = {{&ClassOf<T_SML_PublicOpenReq>(), 0x0100},
-                                 {&ClassOf<T_SML_PublicOpenRes>(), 0x0101},
-                                 {&ClassOf<T_SML_PublicCloseReq>(), 0x0200},
-                                 {&ClassOf<T_SML_PublicCloseRes>(), 0x0201},
-                                 {&ClassOf<T_SML_GetProfilePackReq>(), 0x0300},
-                                 {&ClassOf<T_SML_GetProfilePackRes>(), 0x0301},
-                                 {&ClassOf<T_SML_GetProfileListReq>(), 0x0400},
-                                 {&ClassOf<T_SML_GetProfileListRes>(), 0x0401},
-                                 {&ClassOf<T_SML_GetProcParameterReq>(), 0x0500},
-                                 {&ClassOf<T_SML_GetProcParameterRes>(), 0x0501},
-                                 {&ClassOf<T_SML_SetProcParameterReq>(), 0x0600},
-                                 {&ClassOf<T_SML_SetProcParameterRes>(), 0x0601},
-                                 {&ClassOf<T_SML_AttentionRes>(), 0xFF01}};
+  const TSetValueCase cases[] = {
+      {&ClassOf<T_SML_PublicOpenReq>, 0x0100},       {&ClassOf<T_SML_PublicOpenRes>, 0x0101},
+      {&ClassOf<T_SML_PublicCloseReq>, 0x0200},      {&ClassOf<T_SML_PublicCloseRes>, 0x0201},
+      {&ClassOf<T_SML_GetProfilePackReq>, 0x0300},   {&ClassOf<T_SML_GetProfilePackRes>, 0x0301},
+      {&ClassOf<T_SML_GetProfileListReq>, 0x0400},   {&ClassOf<T_SML_GetProfileListRes>, 0x0401},
+      {&ClassOf<T_SML_GetProcParameterReq>, 0x0500}, {&ClassOf<T_SML_GetProcParameterRes>, 0x0501},
+      {&ClassOf<T_SML_SetProcParameterReq>, 0x0600}, {&ClassOf<T_SML_SetProcParameterRes>, 0x0601},
+      {&ClassOf<T_SML_AttentionRes>, 0xFF01}};
   const auto body = T_SML_MessageBody::Create(xmlMessageBody);
   EXPECT_EQ(body->Tag, 0);
   EXPECT_FALSE(body->Value);

@@ -85,9 +85,9 @@ TEST_P(OctetStringType, AStopTagAfterTheElementIsLeftForTheParent) {
 INSTANTIATE_TEST_SUITE_P(
     Types, OctetStringType,
     ::testing::Values(
-        TOctetStringType{"T_OctetString", &ClassOf<T_OctetString>(), xmlServerId},
-        TOctetStringType{"T_SML_Signature", &ClassOf<T_SML_Signature>(), xmlGlobalSignature},
-        TOctetStringType{"T_SML_ObjReqEntry", &ClassOf<T_SML_ObjReqEntry>(), xml_SML_ObjReqEntry}),
+        TOctetStringType{"T_OctetString", &ClassOf<T_OctetString>, xmlServerId},
+        TOctetStringType{"T_SML_Signature", &ClassOf<T_SML_Signature>, xmlGlobalSignature},
+        TOctetStringType{"T_SML_ObjReqEntry", &ClassOf<T_SML_ObjReqEntry>, xml_SML_ObjReqEntry}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(OctetStringTypes, EmptyValueIsTheSingleByte01) {
@@ -105,7 +105,7 @@ TEST(Boolean, DefaultHoldsZero) {
   auto element = T_Boolean::Create(xmlWithRawData);
   EXPECT_EQ(element->Value, 0);
   EXPECT_STREQ(element->ClassName(), "T_Boolean");
-  EXPECT_STREQ(ClassOf<T_Boolean>().Name, "T_Boolean");
+  EXPECT_STREQ(ClassOf<T_Boolean>.Name, "T_Boolean");
   EXPECT_EQ(XmlOf(*element), "<WithRawData Value=\"00\" />\r\n");
 }
 
@@ -224,7 +224,7 @@ TEST(Null, IsTheSingleByte00) {
   EXPECT_EQ(reader.RemainingBytes(), 1);
   EXPECT_EQ(ToHex(PduOf(*element)), "00");
   EXPECT_STREQ(element->ClassName(), "T_Null");
-  EXPECT_STREQ(ClassOf<T_Null>().Name, "T_Null");
+  EXPECT_STREQ(ClassOf<T_Null>.Name, "T_Null");
 }
 
 TEST(Null, PduFailures) {

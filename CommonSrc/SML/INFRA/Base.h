@@ -25,8 +25,9 @@ struct TBaseClass {
   bool (*IsInstance)(const TBase& Element);  // Element is of the class or derived from it
 };
 
+// The one handle of each element class.
 template <class T>
-inline constexpr TBaseClass ClassHandle{
+inline constexpr TBaseClass ClassOf{
     T::Name,
     [](TXMLId Id) -> std::unique_ptr<TBase> { return T::Create(Id); },
     [](TXMLId Id, TStringWrapper& PDUStr) -> std::unique_ptr<TBase> {
@@ -37,12 +38,6 @@ inline constexpr TBaseClass ClassHandle{
     },
     T::IsChoice,
     [](const TBase& Element) { return dynamic_cast<const T*>(&Element) != nullptr; }};
-
-// One handle per element class.
-template <class T>
-constexpr const TBaseClass& ClassOf() {
-  return ClassHandle<T>;
-}
 
 // Every element object is made here, so that the allocation strategy of the
 // element tree lives in one place: an element read from a reader takes its

@@ -32,13 +32,13 @@ class TSMLListType : public TElement<Self, TSMLSequenceOf> {
   static std::unique_ptr<Self> CreateFromPduStr(TXMLId XMLId, TStringWrapper& PDUStr) {
     TNestingGuard guard(PDUStr, Self::Name);
     auto list = NewElement<Self>(XMLId, PDUStr.Arena);
-    list->LoadFromPduElementsOfType(PDUStr, ElemXMLId, ClassOf<Element>());
+    list->LoadFromPduElementsOfType(PDUStr, ElemXMLId, ClassOf<Element>);
     return list;
   }
   static std::unique_ptr<Self> CreateFromXml(TXMLId XMLId, TXMLParser& XMLParser) {
     TNestingGuard guard(XMLParser, Self::Name);
     auto list = NewElement<Self>(XMLId, XMLParser.Arena);
-    list->LoadFromXmlElementsOfTag(XMLParser, ElemXMLId, ClassOf<Element>());
+    list->LoadFromXmlElementsOfTag(XMLParser, ElemXMLId, ClassOf<Element>);
     return list;
   }
   Element& operator[](std::size_t i) const { return static_cast<Element&>(*this->Elements[i]); }

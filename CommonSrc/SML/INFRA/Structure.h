@@ -72,7 +72,7 @@ class TStructure : public TElement<Self, TBase> {
     ForEachField([&](const auto& f) {
       using F = typename std::remove_cvref_t<decltype(f)>::Class;
       if (f.IsOptional) {
-        auto element = TBase::OptionalElement(f.Id, XMLParser, ClassOf<F>());
+        auto element = TBase::OptionalElement(f.Id, XMLParser, ClassOf<F>);
         (*s).*f.Member = std::unique_ptr<F>(static_cast<F*>(element.release()));
       } else {
         (*s).*f.Member = F::CreateFromXml(f.Id, XMLParser);

@@ -16,14 +16,14 @@ class TOtherOctets final : public TOctetStringType<TOtherOctets> {
 };
 
 TEST(ClassHandle, IsOnePerClassAndNamesIt) {
-  EXPECT_EQ(&ClassOf<TProbeOctets>(), &ClassOf<TProbeOctets>());
-  EXPECT_NE(&ClassOf<TProbeOctets>(), &ClassOf<TOtherOctets>());
-  EXPECT_STREQ(ClassOf<TProbeOctets>().Name, "T_ProbeOctets");
-  EXPECT_FALSE(ClassOf<TProbeOctets>().IsChoice);
+  EXPECT_EQ(&ClassOf<TProbeOctets>, &ClassOf<TProbeOctets>);
+  EXPECT_NE(&ClassOf<TProbeOctets>, &ClassOf<TOtherOctets>);
+  EXPECT_STREQ(ClassOf<TProbeOctets>.Name, "T_ProbeOctets");
+  EXPECT_FALSE(ClassOf<TProbeOctets>.IsChoice);
 }
 
 TEST(ClassHandle, CreatesElementsOfItsClassInEveryWay) {
-  const TBaseClass& handle = ClassOf<TProbeOctets>();
+  const TBaseClass& handle = ClassOf<TProbeOctets>;
 
   auto created = handle.Create(xmlServerId);
   ASSERT_NE(dynamic_cast<TProbeOctets*>(created.get()), nullptr);
@@ -51,9 +51,9 @@ TEST(ClassHandle, TellsWhetherAnElementIsOfItsClass) {
   auto octets = TProbeOctets::Create(xmlServerId);
   auto other = TOtherOctets::Create(xmlServerId);
   const TProbe probe(xmlServerId);
-  EXPECT_TRUE(ClassOf<TProbeOctets>().IsInstance(*octets));
-  EXPECT_FALSE(ClassOf<TProbeOctets>().IsInstance(*other));
-  EXPECT_FALSE(ClassOf<TProbeOctets>().IsInstance(probe));
+  EXPECT_TRUE(ClassOf<TProbeOctets>.IsInstance(*octets));
+  EXPECT_FALSE(ClassOf<TProbeOctets>.IsInstance(*other));
+  EXPECT_FALSE(ClassOf<TProbeOctets>.IsInstance(probe));
 }
 
 }  // namespace

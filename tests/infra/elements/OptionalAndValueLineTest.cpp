@@ -30,7 +30,7 @@ TEST_P(OptionalElementRead, TakesTheFieldBareOrWrappedOrLeavesTheReader) {
   const int32_t before = xml.Parser.NextIdx();
   std::unique_ptr<TBase> element;
   EXPECT_EQ(OutcomeOf([&] {
-              element = TBase::OptionalElement(xmlServerId, xml.Parser, ClassOf<TProbeOctets>());
+              element = TBase::OptionalElement(xmlServerId, xml.Parser, ClassOf<TProbeOctets>);
             }),
             c.Outcome);
   if (c.Outcome.Kind != TOutcome::okNone) return;
@@ -113,7 +113,7 @@ TEST(OptionalToXml, WrappedFieldReadsBackMarkedOptional) {
   TScriptStream stream;
   TBase::OptionalToXml(stream, field.get());
   TXmlSnippet xml(stream.AsString());
-  auto back = TBase::OptionalElement(xmlServerId, xml.Parser, ClassOf<TProbeOctets>());
+  auto back = TBase::OptionalElement(xmlServerId, xml.Parser, ClassOf<TProbeOctets>);
   ASSERT_NE(back, nullptr);
   EXPECT_TRUE(back->Optional);
   EXPECT_EQ(static_cast<TProbeOctets&>(*back).Value, "ab");

@@ -335,10 +335,10 @@ TEST(SequenceOfXml, WrittenListReadsBack) {
 // --- Elements that are choices ------------------------------------------------
 
 TEST(SequenceOfChoices, TheClassHandleTellsChoicesApart) {
-  EXPECT_TRUE(ClassOf<TProbeChoice>().IsChoice);
-  EXPECT_FALSE(ClassOf<TProbeOctets>().IsChoice);
-  EXPECT_FALSE(ClassOf<TProbeList>().IsChoice);
-  EXPECT_STREQ(ClassOf<TProbeChoice>().Name, "T_ProbeChoice");
+  EXPECT_TRUE(ClassOf<TProbeChoice>.IsChoice);
+  EXPECT_FALSE(ClassOf<TProbeOctets>.IsChoice);
+  EXPECT_FALSE(ClassOf<TProbeList>.IsChoice);
+  EXPECT_STREQ(ClassOf<TProbeChoice>.Name, "T_ProbeChoice");
   auto c = TProbeChoice::Create(xmlSMLValue);
   EXPECT_EQ(c->Tag, 0);
   EXPECT_EQ(c->Value, nullptr);
