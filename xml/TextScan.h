@@ -4,8 +4,9 @@
 // x86-64) and a byte at a time elsewhere. Each scan reads blocks only while
 // the text holds that many more bytes before its end, End, the NUL behind
 // the text; the rest goes byte by byte, so nothing beyond the NUL is read.
-// On the 1 MB generated text the vector scans made XmlToPdu take 20 % fewer
-// instructions than loops of one byte a step.
+// On the 1 MB generated text the vector scans took 9 % off the instructions
+// of XmlToPdu against loops of eight bytes (blanks, values) and of one byte
+// (names) a step.
 #include <array>
 #include <bit>
 #include <cstdint>

@@ -99,8 +99,8 @@ bool FoldedWord(Word v, Word& Folded) {
 // Whether the n characters at s are the text at t, compared a word at a
 // time: first as written, then without regard to case. The words read never
 // pass the name, and overlap where the length is no multiple of theirs.
-// Eight characters a step made the lookups of a 1 MB text 2.3 times cheaper
-// than one a step.
+// Words instead of characters took 14 % off the instructions of XmlToPdu
+// on the 1 MB generated text.
 template <class Word, class Same>
 bool SameWords(const char* s, std::size_t n, const char* t, Same same) {
   for (std::size_t i = 0; i + sizeof(Word) < n; i += sizeof(Word))

@@ -75,8 +75,8 @@ std::string HexToBytes(std::basic_string_view<Char> s) {
   std::string out(s.size() / 2, '\0');
   std::size_t size = 0;
   // Pairs of digits without blanks go straight through the table; the first
-  // blank or other character hands the rest to the loop below. This halved
-  // the cost of the hex values of a 1 MB text.
+  // blank or other character hands the rest to the loop below. This made the
+  // hex values of the 1 MB generated text a third cheaper to read.
   std::size_t i = 0;
   for (; i + 1 < s.size(); i += 2) {
     const auto high = static_cast<std::make_unsigned_t<Char>>(s[i]);
