@@ -25,8 +25,9 @@ long FailAt = -1;
 long Counted = 0;
 bool FailureMade = false;
 
-// Whether the allocation being made is the one that must fail.
-bool FailThisOne() {
+// Whether the allocation being made is the one that must fail (a Windows
+// build replaces no allocation function and never asks).
+[[maybe_unused]] bool FailThisOne() {
   if (!Armed || Counted++ != FailAt) return false;
   FailureMade = true;
   return true;
