@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "library/lortex.h"
+#include "tests/CallOutcome.h"
 
 #define FUZZ_CHECK(cond)                                                             \
   do {                                                                               \
@@ -19,14 +20,6 @@
       std::abort();                                                                  \
     }                                                                                \
   } while (0)
-
-struct TCallResult {
-  int32_t Kind = 0;
-  int32_t Index = 0;
-  std::string Message;
-  bool HasBuffer = false;
-  std::string Bytes;
-};
 
 namespace fuzzcalls {
 
@@ -42,27 +35,27 @@ inline TLortexStatus FreshStatus() {
   return status;
 }
 
-inline void CheckStatus(const TLortexStatus& Status, TCallResult& Result) {
-  Result.Kind = Status.ErrorKind;
-  Result.Index = Status.ErrorIndex;
+inline void CheckStatus(const TLortexStatus& Status, TCallOutcome& Outcome) {
+  Outcome.Kind = Status.ErrorKind;
+  Outcome.Index = Status.ErrorIndex;
   const void* nul = std::memchr(Status.ErrorMessage, 0, sizeof Status.ErrorMessage);
   if (Status.ErrorKind == LORTEX_NO_ERROR) {
     for (char c : Status.ErrorMessage) FUZZ_CHECK(c == Untouched);
     return;
   }
   FUZZ_CHECK(nul != nullptr);
-  Result.Message = Status.ErrorMessage;
-  FUZZ_CHECK(!Result.Message.empty());
+  Outcome.Message = Status.ErrorMessage;
+  FUZZ_CHECK(!Outcome.Message.empty());
 }
 
-inline void TakeBuffer(TLortexBuffer& Buffer, TCallResult& Result) {
-  Result.HasBuffer = Buffer != nullptr;
+inline void TakeBuffer(TLortexBuffer& Buffer, TCallOutcome& Outcome) {
+  Outcome.HasBuffer = Buffer != nullptr;
   const int32_t size = LortexBufferSize(Buffer);
   const uint8_t* data = LortexBufferData(Buffer);
   FUZZ_CHECK(size >= 0);
   FUZZ_CHECK((size == 0) == (data == nullptr));
   if (data)
-    Result.Bytes.assign(reinterpret_cast<const char*>(data), static_cast<std::size_t>(size));
+    Outcome.Bytes.assign(reinterpret_cast<const char*>(data), static_cast<std::size_t>(size));
   LortexReleaseBuffer(&Buffer);
   FUZZ_CHECK(Buffer == nullptr);
 }
@@ -70,11 +63,11 @@ inline void TakeBuffer(TLortexBuffer& Buffer, TCallResult& Result) {
 }  // namespace fuzzcalls
 
 // PduToXml on the whole of Pdu; the XML is ASCII lines ended by CR LF.
-inline TCallResult CallPduToXml(std::string_view Pdu) {
+inline TCallOutcome CallPduToXml(std::string_view Pdu) {
   using namespace fuzzcalls;
   TLortexStatus status = FreshStatus();
   TLortexBuffer buffer = reinterpret_cast<TLortexBuffer>(&status);
-  TCallResult r;
+  TCallOutcome r;
   PduToXml(reinterpret_cast<const uint8_t*>(Pdu.data()), static_cast<int32_t>(Pdu.size()), &buffer,
            &status);
   CheckStatus(status, r);
@@ -101,11 +94,11 @@ inline TCallResult CallPduToXml(std::string_view Pdu) {
 }
 
 // XmlToPdu on the text up to its first NUL; a result exactly when nothing failed.
-inline TCallResult CallXmlToPdu(const std::string& Xml) {
+inline TCallOutcome CallXmlToPdu(const std::string& Xml) {
   using namespace fuzzcalls;
   TLortexStatus status = FreshStatus();
   TLortexBuffer buffer = reinterpret_cast<TLortexBuffer>(&status);
-  TCallResult r;
+  TCallOutcome r;
   XmlToPdu(Xml.c_str(), &buffer, &status);
   CheckStatus(status, r);
   TakeBuffer(buffer, r);

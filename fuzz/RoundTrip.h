@@ -87,18 +87,18 @@ inline bool SameXml(std::string_view X1, std::string_view X2) {
 
 // PDU P1 to XML X1 and back to P2, then P2 to X2 and back to P3.
 inline void Check(std::string_view P1) {
-  const TCallResult x1 = CallPduToXml(P1);
+  const TCallOutcome x1 = CallPduToXml(P1);
   if (x1.Kind != LORTEX_NO_ERROR && x1.Kind != LORTEX_CRC_ERROR) return;
-  const TCallResult p2 = CallXmlToPdu(x1.Bytes);
+  const TCallOutcome p2 = CallXmlToPdu(x1.Bytes);
   if (HasUnencodable(x1.Bytes)) {
     FUZZ_CHECK(p2.Kind == LORTEX_OBJECT_ERROR);
     return;
   }
   FUZZ_CHECK(p2.Kind == LORTEX_NO_ERROR);
-  const TCallResult x2 = CallPduToXml(p2.Bytes);
+  const TCallOutcome x2 = CallPduToXml(p2.Bytes);
   FUZZ_CHECK(x2.Kind == LORTEX_NO_ERROR || x2.Kind == LORTEX_CRC_ERROR);
   FUZZ_CHECK(SameXml(x1.Bytes, x2.Bytes));
-  const TCallResult p3 = CallXmlToPdu(x2.Bytes);
+  const TCallOutcome p3 = CallXmlToPdu(x2.Bytes);
   FUZZ_CHECK(p3.Kind == LORTEX_NO_ERROR);
   FUZZ_CHECK(p3.Bytes == p2.Bytes);
 }
@@ -108,11 +108,11 @@ inline void Check(std::string_view P1) {
 // leave the bytes alike: an empty optional octet string is 01 in P1 and
 // absent in X1, and a CRC computed for a 0 in X0 is the CRC that X1 carries.
 inline void CheckFromXml(const std::string& X0) {
-  const TCallResult p1 = CallXmlToPdu(X0);
+  const TCallOutcome p1 = CallXmlToPdu(X0);
   if (p1.Kind != LORTEX_NO_ERROR) return;
-  const TCallResult x1 = CallPduToXml(p1.Bytes);
+  const TCallOutcome x1 = CallPduToXml(p1.Bytes);
   FUZZ_CHECK(x1.Kind == LORTEX_NO_ERROR || x1.Kind == LORTEX_CRC_ERROR);
-  const TCallResult p2 = CallXmlToPdu(x1.Bytes);
+  const TCallOutcome p2 = CallXmlToPdu(x1.Bytes);
   FUZZ_CHECK(p2.Kind == LORTEX_NO_ERROR);
   FUZZ_CHECK(p2.Bytes == p1.Bytes);
 }

@@ -12,7 +12,7 @@ namespace {
 struct TCase {
   bool FromPdu;
   std::string Input;
-  TOutcome Expected;
+  TCallOutcome Expected;
 };
 
 std::vector<TCase> Cases() {
@@ -45,7 +45,7 @@ TEST_F(Concurrency, SixteenThreadsGiveTheSingleThreadedOutcomes) {
       // Each thread starts at another case, so that different calls overlap.
       for (std::size_t i = 0; i < Rounds * cases.size(); ++i) {
         const TCase& c = cases[(i + static_cast<std::size_t>(t) * 7) % cases.size()];
-        const TOutcome o = c.FromPdu ? OutcomeOfPduToXml(c.Input) : OutcomeOfXmlToPdu(c.Input);
+        const TCallOutcome o = c.FromPdu ? OutcomeOfPduToXml(c.Input) : OutcomeOfXmlToPdu(c.Input);
         if (!(o == c.Expected)) mismatches.fetch_add(1);
       }
     });

@@ -1,36 +1,22 @@
 #pragma once
-// The whole outcome of a conversion as a value, so that outcomes can be kept
-// and compared; and the seed corpora of the fuzz targets as test inputs.
+// The whole outcome of a conversion through the loaded library
+// (tests/CallOutcome.h), and the seed corpora of the fuzz targets as test
+// inputs.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "HostFixture.h"
+#include "tests/CallOutcome.h"
 
 namespace hosttest {
 
-struct TOutcome {
-  int32_t Kind = -1;
-  int32_t Index = -1;
-  std::string Message;
-  bool HasBuffer = false;
-  std::string Bytes;
-
-  bool operator==(const TOutcome&) const = default;
-};
-
-inline void PrintTo(const TOutcome& o, std::ostream* os) {
-  *os << "kind " << o.Kind << ", index " << o.Index << ", \"" << o.Message << "\", "
-      << (o.HasBuffer ? std::to_string(o.Bytes.size()) + " bytes" : std::string("no buffer"));
-}
-
-inline TOutcome OutcomeOf(const TCall& Call) {
-  TOutcome o;
+inline TCallOutcome OutcomeOf(const TCall& Call) {
+  TCallOutcome o;
   o.Kind = Call.Status.ErrorKind;
   o.Index = Call.Status.ErrorIndex;
   if (o.Kind != LORTEX_NO_ERROR)
@@ -41,13 +27,13 @@ inline TOutcome OutcomeOf(const TCall& Call) {
   return o;
 }
 
-inline TOutcome OutcomeOfPduToXml(std::string_view Pdu) {
+inline TCallOutcome OutcomeOfPduToXml(std::string_view Pdu) {
   TCall call;
   call.PduToXml(Pdu);
   return OutcomeOf(call);
 }
 
-inline TOutcome OutcomeOfXmlToPdu(const std::string& Xml) {
+inline TCallOutcome OutcomeOfXmlToPdu(const std::string& Xml) {
   TCall call;
   call.XmlToPdu(Xml);
   return OutcomeOf(call);

@@ -79,7 +79,7 @@ TEST_F(HostileSizes, OctetStringLengthClaimsFailWithoutReservingIt) {
     SCOPED_TRACE(c.What);
     const std::string pdu = FromHex("76") + FromHex(c.TLField) + Repeat("A", 1000);
     TAllocationProbe probe;
-    const TOutcome o = OutcomeOfPduToXml(pdu);
+    const TCallOutcome o = OutcomeOfPduToXml(pdu);
     EXPECT_EQ(o.Kind, LORTEX_PDU_ERROR) << o.Message;
     EXPECT_TRUE(o.HasBuffer);
     EXPECT_LE(o.Index, static_cast<int32_t>(pdu.size()));
@@ -97,7 +97,7 @@ std::string ListClaim(std::size_t Count) {
 TEST_F(HostileSizes, ListCountClaimFailsWhenTheDataRunsOut) {
   const std::string pdu = ListClaim(1000);
   TAllocationProbe probe;
-  const TOutcome o = OutcomeOfPduToXml(pdu);
+  const TCallOutcome o = OutcomeOfPduToXml(pdu);
   EXPECT_EQ(o.Kind, LORTEX_PDU_ERROR);
   EXPECT_EQ(o.Message, "Wrong encoding in pdu at byte index " + std::to_string(pdu.size()));
   EXPECT_LT(probe.Peak().LargestBlock, 64 * 1024);
@@ -125,7 +125,7 @@ TEST_F(HostileSizes, XmlQtyOfTwoBillionFailsAtTheCount) {
         Message("<GetProfileListRequest><ParameterTreePath Qty = \"" + std::string(qty) + "\" >" +
                 elements + "</ParameterTreePath></GetProfileListRequest>");
     TAllocationProbe probe;
-    const TOutcome o = OutcomeOfXmlToPdu(xml);
+    const TCallOutcome o = OutcomeOfXmlToPdu(xml);
     EXPECT_EQ(o.Kind, LORTEX_XML_ERROR);
     EXPECT_NE(o.Message.find("ExpectedQty="), std::string::npos) << o.Message;
     EXPECT_FALSE(o.HasBuffer);
@@ -138,8 +138,9 @@ std::string RunUnit() {
   std::string unit;
   for (const std::string& pdu : SeedFiles("pdu"))
     if (OutcomeOfPduToXml(pdu).Kind == LORTEX_NO_ERROR) unit += pdu;
-  const TOutcome big = OutcomeOfXmlToPdu(Message("<CloseRequest><GlobalSignature Value=\"\\" +
-                                                 std::string(4000, 's') + "\" /></CloseRequest>"));
+  const TCallOutcome big =
+      OutcomeOfXmlToPdu(Message("<CloseRequest><GlobalSignature Value=\"\\" +
+                                std::string(4000, 's') + "\" /></CloseRequest>"));
   EXPECT_EQ(big.Kind, LORTEX_NO_ERROR) << big.Message;
   return unit + Repeat(big.Bytes, 10);
 }
@@ -147,7 +148,7 @@ std::string RunUnit() {
 TEST_F(HostileSizes, LongRunOfValidMessagesConvertsBothWays) {
   const std::string unit = RunUnit();
   const std::string pdu = Repeat(unit, 24 * 1024 * 1024 / unit.size());
-  TOutcome xml;
+  TCallOutcome xml;
   int64_t peak = 0;
   {
     TAllocationProbe probe;
@@ -157,7 +158,7 @@ TEST_F(HostileSizes, LongRunOfValidMessagesConvertsBothWays) {
   ASSERT_EQ(xml.Kind, LORTEX_NO_ERROR) << xml.Message;
   EXPECT_EQ(xml.Index, static_cast<int32_t>(pdu.size()) + 1);
   EXPECT_LT(peak, 4 * static_cast<int64_t>(pdu.size() + xml.Bytes.size()) + (1 << 20));
-  const TOutcome back = OutcomeOfXmlToPdu(xml.Bytes);
+  const TCallOutcome back = OutcomeOfXmlToPdu(xml.Bytes);
   ASSERT_EQ(back.Kind, LORTEX_NO_ERROR) << back.Message;
   EXPECT_TRUE(back.Bytes == pdu);
 
@@ -196,7 +197,7 @@ TEST_F(HostileSizes, XmlNestedHundredThousandDeepFailsCleanly) {
   for (const TNesting& n : kinds) {
     SCOPED_TRACE(n.What);
     const std::string xml = Nested(n, 100000);
-    const TOutcome o = OutcomeOfXmlToPdu(xml);
+    const TCallOutcome o = OutcomeOfXmlToPdu(xml);
     EXPECT_EQ(o.Kind, LORTEX_XML_ERROR);
     EXPECT_FALSE(o.HasBuffer);
     EXPECT_LE(o.Index, static_cast<int32_t>(xml.size()));
@@ -208,7 +209,7 @@ TEST_F(HostileSizes, PduTreeNestedHundredThousandDeepFailsAtTheBound) {
   // A tree node: a name, no value, a child list of one node.
   const std::string pdu =
       PduHead("05 01") + FromHex("73 02 73 71 02 41") + Repeat(FromHex("73 02 41 01 71"), 100000);
-  const TOutcome o = OutcomeOfPduToXml(pdu);
+  const TCallOutcome o = OutcomeOfPduToXml(pdu);
   EXPECT_EQ(o.Kind, LORTEX_PDU_ERROR);
   EXPECT_NE(o.Message.find("nested deeper than 100 levels"), std::string::npos) << o.Message;
 }
@@ -216,7 +217,7 @@ TEST_F(HostileSizes, PduTreeNestedHundredThousandDeepFailsAtTheBound) {
 TEST_F(HostileSizes, MillionCommentOpenersWithoutClose) {
   for (const char* opener : {"(*", "<!--", "<?", "<!", "//", "<"}) {
     SCOPED_TRACE(opener);
-    const TOutcome o = OutcomeOfXmlToPdu(Repeat(opener, 1000000));
+    const TCallOutcome o = OutcomeOfXmlToPdu(Repeat(opener, 1000000));
     EXPECT_TRUE(o.Kind == LORTEX_NO_ERROR || o.Kind == LORTEX_XML_ERROR) << o.Message;
     EXPECT_EQ(o.HasBuffer, o.Kind == LORTEX_NO_ERROR);
     EXPECT_TRUE(o.Bytes.empty());

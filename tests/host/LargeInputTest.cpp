@@ -110,7 +110,7 @@ TEST_F(LargeInputs, BlockOfTheLargestSizeReportsTheLargestIndex) {
 
 // The outcome of PduToXml of Pdu in a child process whose address space ends
 // LimitAbove bytes above what it holds when it starts converting.
-TOutcome OutcomeUnderAddressLimit(const std::string& Pdu, uint64_t LimitAbove) {
+TCallOutcome OutcomeUnderAddressLimit(const std::string& Pdu, uint64_t LimitAbove) {
   int pipe[2];
   if (::pipe(pipe) != 0) return {};
   const pid_t child = fork();
@@ -135,7 +135,7 @@ TOutcome OutcomeUnderAddressLimit(const std::string& Pdu, uint64_t LimitAbove) {
     _exit(0);
   }
   ::close(pipe[1]);
-  TOutcome o;
+  TCallOutcome o;
   int32_t head[3] = {-1, -1, -1};
   if (child > 0 && ::read(pipe[0], head, sizeof head) == sizeof head) {
     char text[256];
@@ -160,7 +160,7 @@ TEST_F(LargeInputs, XmlPastTheLargestResultIsRefusedWithinItsMemory) {
   std::string pdu;
   pdu.reserve(message.size() * count);
   for (std::size_t i = 0; i < count; ++i) pdu += message;
-  const TOutcome o = OutcomeUnderAddressLimit(pdu, (uint64_t{2} << 30) + (256 << 20));
+  const TCallOutcome o = OutcomeUnderAddressLimit(pdu, (uint64_t{2} << 30) + (256 << 20));
   EXPECT_EQ(o.Kind, LORTEX_PDU_ERROR);
   EXPECT_EQ(o.Index, 0);
   EXPECT_EQ(o.Message, "XML result of " + std::to_string(ExampleXml().size() * count) +

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <ostream>
 #include <string>
 
 #include "HostFixture.h"
@@ -77,15 +76,10 @@ const TPduCase PduCases[] = {
 
 using PduToXmlTest = HostTest;
 
-// Failures name the case.
-void PrintTo(const TPduCase& Case, std::ostream* Out) {
-  *Out << Case.Name;
-}
+using PduToXmlOutcome = HostTest;
 
-class PduToXmlOutcome : public HostTest, public ::testing::WithParamInterface<TPduCase> {};
-
-TEST_P(PduToXmlOutcome, RecordAndResult) {
-  const TPduCase& c = GetParam();
+// One case of the table; a fatal failure ends this case only.
+void ExpectRecordAndResult(const TPduCase& c) {
   TCall call;
   call.PduToXml(c.Pdu);
   SCOPED_TRACE("PDU " + ToHex(c.Pdu));
@@ -99,8 +93,12 @@ TEST_P(PduToXmlOutcome, RecordAndResult) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Blocks, PduToXmlOutcome, ::testing::ValuesIn(PduCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+TEST_F(PduToXmlOutcome, RecordAndResult) {
+  for (const TPduCase& c : PduCases) {
+    SCOPED_TRACE(c.Name);
+    ExpectRecordAndResult(c);
+  }
+}
 
 // A PduSize of 0 or less is an empty block, whose address is not read.
 TEST_F(PduToXmlTest, EmptyBlockGivesEmptyResultAndKeepsIndex) {

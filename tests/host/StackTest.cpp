@@ -65,7 +65,7 @@ std::string DeepTreeXml(int Depth) {
 class ConversionStackTest : public HostTest {};
 
 TEST_F(ConversionStackTest, DeepestAcceptedInputConvertsBothWaysOnASmallStack) {
-  TOutcome pdu, xml, back, deeper, deeperPdu;
+  TCallOutcome pdu, xml, back, deeper, deeperPdu;
   OnSmallStack([&] {
     pdu = OutcomeOfXmlToPdu(DeepTreeXml(49));
     xml = OutcomeOfPduToXml(pdu.Bytes);

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <ostream>
 #include <string>
 
 #include "HostFixture.h"
@@ -112,15 +111,10 @@ const TXmlCase XmlCases[] = {
      static_cast<int32_t>(HighBytesThenUnknownTag().find("<GroupNumber ") + 27), std::nullopt},
 };
 
-// Failures name the case.
-void PrintTo(const TXmlCase& Case, std::ostream* Out) {
-  *Out << Case.Name;
-}
+using XmlToPduOutcome = HostTest;
 
-class XmlToPduOutcome : public HostTest, public ::testing::WithParamInterface<TXmlCase> {};
-
-TEST_P(XmlToPduOutcome, RecordAndResult) {
-  const TXmlCase& c = GetParam();
+// One case of the table; a fatal failure ends this case only.
+void ExpectRecordAndResult(const TXmlCase& c) {
   TCall call;
   call.XmlToPdu(c.Xml);
   EXPECT_TRUE(call.Is(c.Kind, c.Text, c.Index, c.Earlier));
@@ -136,8 +130,12 @@ TEST_P(XmlToPduOutcome, RecordAndResult) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, XmlToPduOutcome, ::testing::ValuesIn(XmlCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+TEST_F(XmlToPduOutcome, RecordAndResult) {
+  for (const TXmlCase& c : XmlCases) {
+    SCOPED_TRACE(c.Name);
+    ExpectRecordAndResult(c);
+  }
+}
 
 using XmlToPduTest = HostTest;
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
 #include <string>
 
 #include "MessageTestSupport.h"
@@ -21,10 +20,6 @@ struct TBodyCase {
   const char* Pdu;  // the body's own bytes, from its list header on
   const char* Xml;  // the body's element, unindented, lines ended by "\n"
 };
-
-void PrintTo(const TBodyCase& c, std::ostream* os) {
-  *os << c.Name;
-}
 
 const TBodyCase BodyCases[] = {
     {"OpenRequest", 0x0100, &ClassOf<T_SML_PublicOpenReq>, xmlOpenRequest,
@@ -334,15 +329,22 @@ const TBodyCase BodyCases[] = {
      "</AttentionResponse>"},
 };
 
-class BodyInMessage : public ::testing::TestWithParam<TBodyCase> {
- protected:
-  const TBodyCase& c = GetParam();
+// One case as a whole message in both forms, and the checks made on it; a
+// fatal failure ends the check of this case only.
+struct TBodyInMessage {
+  explicit TBodyInMessage(const TBodyCase& Case) : c(Case) {}
+
+  void PduGivesTheBodyElementAndXmlGivesTheSameBytesBack() const;
+  void XmlGivesThePduAndThePduTheSameLinesBack() const;
+  void EveryTruncationFailsAtTheEndOfTheData() const;
+
+  const TBodyCase& c;
   const std::string Head = MessageHead(c.Tag, FromHex(c.Pdu));
   const std::string Pdu = MessagePdu(c.Tag, FromHex(c.Pdu));
   const std::string Xml = MessageXml(c.Xml, GetCRC(Head));
 };
 
-TEST_P(BodyInMessage, PduGivesTheBodyElementAndXmlGivesTheSameBytesBack) {
+void TBodyInMessage::PduGivesTheBodyElementAndXmlGivesTheSameBytesBack() const {
   std::unique_ptr<T_SML_Message> message;
   ASSERT_EQ(OutcomeOf([&] { message = MessageFromPdu(Pdu); }), NoFailure());
   EXPECT_FALSE(message->CRCError);
@@ -357,7 +359,7 @@ TEST_P(BodyInMessage, PduGivesTheBodyElementAndXmlGivesTheSameBytesBack) {
   EXPECT_EQ(ToHex(XmlToPdu(xml)), ToHex(Pdu));
 }
 
-TEST_P(BodyInMessage, XmlGivesThePduAndThePduTheSameLinesBack) {
+void TBodyInMessage::XmlGivesThePduAndThePduTheSameLinesBack() const {
   std::string pdu;
   ASSERT_EQ(OutcomeOf([&] { pdu = XmlToPdu(Xml); }), NoFailure());
   EXPECT_EQ(ToHex(pdu), ToHex(Pdu));
@@ -366,7 +368,7 @@ TEST_P(BodyInMessage, XmlGivesThePduAndThePduTheSameLinesBack) {
   EXPECT_EQ(ToHex(XmlToPdu(MessageXml(c.Xml, 0))), ToHex(Pdu));
 }
 
-TEST_P(BodyInMessage, EveryTruncationFailsAtTheEndOfTheData) {
+void TBodyInMessage::EveryTruncationFailsAtTheEndOfTheData() const {
   for (std::size_t n = 0; n < Pdu.size(); ++n) {
     const std::string part = Pdu.substr(0, n);
     TStringWrapper reader(part);
@@ -376,8 +378,26 @@ TEST_P(BodyInMessage, EveryTruncationFailsAtTheEndOfTheData) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bodies, BodyInMessage, ::testing::ValuesIn(BodyCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+TEST(BodyInMessage, PduGivesTheBodyElementAndXmlGivesTheSameBytesBack) {
+  for (const TBodyCase& c : BodyCases) {
+    SCOPED_TRACE(c.Name);
+    TBodyInMessage(c).PduGivesTheBodyElementAndXmlGivesTheSameBytesBack();
+  }
+}
+
+TEST(BodyInMessage, XmlGivesThePduAndThePduTheSameLinesBack) {
+  for (const TBodyCase& c : BodyCases) {
+    SCOPED_TRACE(c.Name);
+    TBodyInMessage(c).XmlGivesThePduAndThePduTheSameLinesBack();
+  }
+}
+
+TEST(BodyInMessage, EveryTruncationFailsAtTheEndOfTheData) {
+  for (const TBodyCase& c : BodyCases) {
+    SCOPED_TRACE(c.Name);
+    TBodyInMessage(c).EveryTruncationFailsAtTheEndOfTheData();
+  }
+}
 
 // A body read through the message-body choice, as a message reads it.
 std::unique_ptr<T_SML_MessageBody> BodyFromPdu(const std::string& Bytes) {
@@ -413,14 +433,8 @@ struct TEmptyValueCase {
   const char* XmlOut;
 };
 
-void PrintTo(const TEmptyValueCase& c, std::ostream* os) {
-  *os << c.Name;
-}
-
-class BodyEmptyOctetString : public ::testing::TestWithParam<TEmptyValueCase> {};
-
-TEST_P(BodyEmptyOctetString, IsWrittenAs01AndReadBackAbsentOnlyWhereOptional) {
-  const TEmptyValueCase& c = GetParam();
+// One case of the table; a fatal failure ends this case only.
+void ExpectIsWrittenAs01AndReadBackAbsentOnlyWhereOptional(const TEmptyValueCase& c) {
   std::unique_ptr<T_SML_MessageBody> fromXml;
   ASSERT_EQ(OutcomeOf([&] { fromXml = BodyFromXml(c.XmlIn); }), NoFailure());
   EXPECT_EQ(BodyPdu(*fromXml), c.Pdu);
@@ -428,79 +442,85 @@ TEST_P(BodyEmptyOctetString, IsWrittenAs01AndReadBackAbsentOnlyWhereOptional) {
   EXPECT_EQ(BodyLines(*fromPdu), SplitLines(XmlLines(c.XmlOut)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BodyEmptyOctetString,
-    ::testing::Values(TEmptyValueCase{"OpenRequest",
-                                      "<OpenRequest>\n"
-                                      "  <CodePage Value=\"\" />\n"
-                                      "  <ClientId Value=\"0x01\" />\n"
-                                      "  <ReqFileId Value=\"\" />\n"
-                                      "  <ServerId Value=\"\" />\n"
-                                      "</OpenRequest>",
-                                      "77 01 02 01 01 01 01 01 01",
-                                      "<OpenRequest>\n"
-                                      "  <ClientId Value=\"0x01\" />\n"
-                                      "  <ReqFileId Value=\"\" />\n"
-                                      "</OpenRequest>"},
-                      TEmptyValueCase{"AttentionResponse",
-                                      "<AttentionResponse>\n"
-                                      "  <ServerId Value=\"\" />\n"
-                                      "  <AttentionNo Value=\"\" />\n"
-                                      "  <AttentionMsg Value=\"\" />\n"
-                                      "</AttentionResponse>",
-                                      "74 01 01 01 01",
-                                      "<AttentionResponse>\n"
-                                      "  <ServerId Value=\"\" />\n"
-                                      "  <AttentionNo Value=\"\" />\n"
-                                      "</AttentionResponse>"},
-                      TEmptyValueCase{"GetProcParameterRequest",
-                                      "<GetProcParameterRequest>\n"
-                                      "  <PassWord Value=\"\" />\n"
-                                      "  <ParameterTreePath Qty = \"0\" >\n"
-                                      "  </ParameterTreePath>\n"
-                                      "  <Constraints Value=\"\" />\n"
-                                      "</GetProcParameterRequest>",
-                                      "75 01 01 01 70 01",
-                                      "<GetProcParameterRequest>\n"
-                                      "  <ParameterTreePath Qty = \"0\" >\n"
-                                      "  </ParameterTreePath>\n"
-                                      "</GetProcParameterRequest>"},
-                      TEmptyValueCase{"GetProfileListResponse",
-                                      "<GetProfileListResponse>\n"
-                                      "  <ServerId Value=\"\" />\n"
-                                      "  <ActTime><SecIndex Value=\"5\" /></ActTime>\n"
-                                      "  <RegPeriod Value=\"15\" />\n"
-                                      "  <ParameterTreePath Qty=\"0\"></ParameterTreePath>\n"
-                                      "  <ValTime><SecIndex Value=\"6\" /></ValTime>\n"
-                                      "  <Status Value=\"0\" />\n"
-                                      "  <PeriodList Qty=\"0\"></PeriodList>\n"
-                                      "  <RawData Value=\"\" />\n"
-                                      "  <PeriodSignature Value=\"\" />\n"
-                                      "</GetProfileListResponse>",
-                                      "79 01 72 62 01 62 05 62 0F 70 72 62 01 62 06 62 00 70 01 01",
-                                      "<GetProfileListResponse>\n"
-                                      "  <ServerId Value=\"\" />\n"
-                                      "  <ActTime>\n"
-                                      "    <SecIndex Value = \"5\" />\n"
-                                      "  </ActTime>\n"
-                                      "  <RegPeriod Value = \"15\" />\n"
-                                      "  <ParameterTreePath Qty = \"0\" >\n"
-                                      "  </ParameterTreePath>\n"
-                                      "  <ValTime>\n"
-                                      "    <SecIndex Value = \"6\" />\n"
-                                      "  </ValTime>\n"
-                                      "  <Status Value = \"0\" />\n"
-                                      "  <PeriodList Qty = \"0\" >\n"
-                                      "  </PeriodList>\n"
-                                      "</GetProfileListResponse>"},
-                      TEmptyValueCase{"CloseRequest",
-                                      "<CloseRequest>\n"
-                                      "  <GlobalSignature Value=\"\" />\n"
-                                      "</CloseRequest>",
-                                      "71 01",
-                                      "<CloseRequest>\n"
-                                      "</CloseRequest>"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+const TEmptyValueCase EmptyValueCases[] = {
+    TEmptyValueCase{"OpenRequest",
+                    "<OpenRequest>\n"
+                    "  <CodePage Value=\"\" />\n"
+                    "  <ClientId Value=\"0x01\" />\n"
+                    "  <ReqFileId Value=\"\" />\n"
+                    "  <ServerId Value=\"\" />\n"
+                    "</OpenRequest>",
+                    "77 01 02 01 01 01 01 01 01",
+                    "<OpenRequest>\n"
+                    "  <ClientId Value=\"0x01\" />\n"
+                    "  <ReqFileId Value=\"\" />\n"
+                    "</OpenRequest>"},
+    TEmptyValueCase{"AttentionResponse",
+                    "<AttentionResponse>\n"
+                    "  <ServerId Value=\"\" />\n"
+                    "  <AttentionNo Value=\"\" />\n"
+                    "  <AttentionMsg Value=\"\" />\n"
+                    "</AttentionResponse>",
+                    "74 01 01 01 01",
+                    "<AttentionResponse>\n"
+                    "  <ServerId Value=\"\" />\n"
+                    "  <AttentionNo Value=\"\" />\n"
+                    "</AttentionResponse>"},
+    TEmptyValueCase{"GetProcParameterRequest",
+                    "<GetProcParameterRequest>\n"
+                    "  <PassWord Value=\"\" />\n"
+                    "  <ParameterTreePath Qty = \"0\" >\n"
+                    "  </ParameterTreePath>\n"
+                    "  <Constraints Value=\"\" />\n"
+                    "</GetProcParameterRequest>",
+                    "75 01 01 01 70 01",
+                    "<GetProcParameterRequest>\n"
+                    "  <ParameterTreePath Qty = \"0\" >\n"
+                    "  </ParameterTreePath>\n"
+                    "</GetProcParameterRequest>"},
+    TEmptyValueCase{"GetProfileListResponse",
+                    "<GetProfileListResponse>\n"
+                    "  <ServerId Value=\"\" />\n"
+                    "  <ActTime><SecIndex Value=\"5\" /></ActTime>\n"
+                    "  <RegPeriod Value=\"15\" />\n"
+                    "  <ParameterTreePath Qty=\"0\"></ParameterTreePath>\n"
+                    "  <ValTime><SecIndex Value=\"6\" /></ValTime>\n"
+                    "  <Status Value=\"0\" />\n"
+                    "  <PeriodList Qty=\"0\"></PeriodList>\n"
+                    "  <RawData Value=\"\" />\n"
+                    "  <PeriodSignature Value=\"\" />\n"
+                    "</GetProfileListResponse>",
+                    "79 01 72 62 01 62 05 62 0F 70 72 62 01 62 06 62 00 70 01 01",
+                    "<GetProfileListResponse>\n"
+                    "  <ServerId Value=\"\" />\n"
+                    "  <ActTime>\n"
+                    "    <SecIndex Value = \"5\" />\n"
+                    "  </ActTime>\n"
+                    "  <RegPeriod Value = \"15\" />\n"
+                    "  <ParameterTreePath Qty = \"0\" >\n"
+                    "  </ParameterTreePath>\n"
+                    "  <ValTime>\n"
+                    "    <SecIndex Value = \"6\" />\n"
+                    "  </ValTime>\n"
+                    "  <Status Value = \"0\" />\n"
+                    "  <PeriodList Qty = \"0\" >\n"
+                    "  </PeriodList>\n"
+                    "</GetProfileListResponse>"},
+    TEmptyValueCase{"CloseRequest",
+                    "<CloseRequest>\n"
+                    "  <GlobalSignature Value=\"\" />\n"
+                    "</CloseRequest>",
+                    "71 01",
+                    "<CloseRequest>\n"
+                    "</CloseRequest>"},
+};
+
+TEST(BodyEmptyOctetString, IsWrittenAs01AndReadBackAbsentOnlyWhereOptional) {
+  for (const TEmptyValueCase& c : EmptyValueCases) {
+    SCOPED_TRACE(c.Name);
+    ExpectIsWrittenAs01AndReadBackAbsentOnlyWhereOptional(c);
+  }
+}
 
 TEST(BodyEmptyOctetString, ALongFormEmptyStringInAnOptionalPlaceIsPresent) {
   // 80 01: a TL field of two bytes that announces no value byte.
@@ -519,69 +539,63 @@ struct TOptionalCase {
   const char* Pdu;  // on success
 };
 
-void PrintTo(const TOptionalCase& c, std::ostream* os) {
-  *os << c.Name;
-}
+const TOptionalCase OptionalCases[] = {
+    TOptionalCase{"OpenRequestUserNameWrappedAtTheTurnOfServerId",
+                  "<OpenRequest><ClientId Value=\"0x01\" /><ReqFileId Value=\"0x02\" />"
+                  "<Optional><UserName Value=\"\\u\" /></Optional></OpenRequest>",
+                  Plain("Start tag \"ServerId\" expected"), ""},
+    TOptionalCase{"OpenRequestUserNameBare",
+                  "<OpenRequest><ClientId Value=\"0x01\" /><ReqFileId Value=\"0x02\" />"
+                  "<UserName Value=\"\\u\" /></OpenRequest>",
+                  NoFailure(), "77 01 02 01 02 02 01 02 75 01 01"},
+    TOptionalCase{"OpenRequestServerIdWrapped",
+                  "<OpenRequest><ClientId Value=\"0x01\" /><ReqFileId Value=\"0x02\" />"
+                  "<Optional><ServerId Value=\"0x0A\" /></Optional></OpenRequest>",
+                  NoFailure(), "77 01 02 01 02 02 02 0A 01 01 01"},
+    TOptionalCase{"OpenRequestMandatoryClientIdWrapped",
+                  "<OpenRequest><Optional><ClientId Value=\"0x01\" /></Optional>"
+                  "<ReqFileId Value=\"0x02\" /></OpenRequest>",
+                  Plain("Start tag \"CodePage\" expected"), ""},
+    TOptionalCase{"AttentionResponseMandatoryServerIdWrapped",
+                  "<AttentionResponse><Optional><ServerId Value=\"0x07\" /></Optional>"
+                  "<AttentionNo Value=\"0x01\" /></AttentionResponse>",
+                  Plain("Start tag \"ServerId\" expected"), ""},
+    TOptionalCase{"GetProcParameterRequestUserNameWrapped",
+                  "<GetProcParameterRequest><Optional><UserName Value=\"\\u\" /></Optional>"
+                  "<ParameterTreePath Qty=\"0\"></ParameterTreePath></GetProcParameterRequest>",
+                  Plain("Start tag \"ServerId\" expected"), ""},
+    TOptionalCase{"GetProcParameterRequestUserNameBare",
+                  "<GetProcParameterRequest><UserName Value=\"\\u\" />"
+                  "<ParameterTreePath Qty=\"0\"></ParameterTreePath></GetProcParameterRequest>",
+                  NoFailure(), "75 01 02 75 01 70 01"},
+    TOptionalCase{"SetProcParameterRequestUserNameWrapped",
+                  "<SetProcParameterRequest><Optional><UserName Value=\"\\u\" /></Optional>"
+                  "<ParameterTreePath Qty=\"0\"></ParameterTreePath>"
+                  "<ParameterTree><ParameterName Value=\"0x8181\" /></ParameterTree>"
+                  "</SetProcParameterRequest>",
+                  Plain("Start tag \"ServerId\" expected"), ""},
+    TOptionalCase{"SetProcParameterRequestUserNameBare",
+                  "<SetProcParameterRequest><UserName Value=\"\\u\" />"
+                  "<ParameterTreePath Qty=\"0\"></ParameterTreePath>"
+                  "<ParameterTree><ParameterName Value=\"0x8181\" /></ParameterTree>"
+                  "</SetProcParameterRequest>",
+                  NoFailure(), "75 01 02 75 01 70 73 03 81 81 01 01"},
+    TOptionalCase{"WrapperNotClosed",
+                  "<CloseResponse><Optional><GlobalSignature Value=\"0xAA\" />"
+                  "</CloseResponse>",
+                  Plain("Stop tag \"Optional\" expected"), ""},
+};
 
-class BodyOptionalWrapper : public ::testing::TestWithParam<TOptionalCase> {};
-
-TEST_P(BodyOptionalWrapper, IsTakenByTheFirstOptionalFieldWhoseTurnItMeets) {
-  const TOptionalCase& c = GetParam();
-  std::unique_ptr<T_SML_MessageBody> body;
-  EXPECT_EQ(OutcomeOf([&] { body = BodyFromXml(c.Xml); }), c.Outcome);
-  if (body) {
-    EXPECT_EQ(BodyPdu(*body), c.Pdu);
+TEST(BodyOptionalWrapper, IsTakenByTheFirstOptionalFieldWhoseTurnItMeets) {
+  for (const TOptionalCase& c : OptionalCases) {
+    SCOPED_TRACE(c.Name);
+    std::unique_ptr<T_SML_MessageBody> body;
+    EXPECT_EQ(OutcomeOf([&] { body = BodyFromXml(c.Xml); }), c.Outcome);
+    if (body) {
+      EXPECT_EQ(BodyPdu(*body), c.Pdu);
+    }
   }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BodyOptionalWrapper,
-    ::testing::Values(
-        TOptionalCase{"OpenRequestUserNameWrappedAtTheTurnOfServerId",
-                      "<OpenRequest><ClientId Value=\"0x01\" /><ReqFileId Value=\"0x02\" />"
-                      "<Optional><UserName Value=\"\\u\" /></Optional></OpenRequest>",
-                      Plain("Start tag \"ServerId\" expected"), ""},
-        TOptionalCase{"OpenRequestUserNameBare",
-                      "<OpenRequest><ClientId Value=\"0x01\" /><ReqFileId Value=\"0x02\" />"
-                      "<UserName Value=\"\\u\" /></OpenRequest>",
-                      NoFailure(), "77 01 02 01 02 02 01 02 75 01 01"},
-        TOptionalCase{"OpenRequestServerIdWrapped",
-                      "<OpenRequest><ClientId Value=\"0x01\" /><ReqFileId Value=\"0x02\" />"
-                      "<Optional><ServerId Value=\"0x0A\" /></Optional></OpenRequest>",
-                      NoFailure(), "77 01 02 01 02 02 02 0A 01 01 01"},
-        TOptionalCase{"OpenRequestMandatoryClientIdWrapped",
-                      "<OpenRequest><Optional><ClientId Value=\"0x01\" /></Optional>"
-                      "<ReqFileId Value=\"0x02\" /></OpenRequest>",
-                      Plain("Start tag \"CodePage\" expected"), ""},
-        TOptionalCase{"AttentionResponseMandatoryServerIdWrapped",
-                      "<AttentionResponse><Optional><ServerId Value=\"0x07\" /></Optional>"
-                      "<AttentionNo Value=\"0x01\" /></AttentionResponse>",
-                      Plain("Start tag \"ServerId\" expected"), ""},
-        TOptionalCase{"GetProcParameterRequestUserNameWrapped",
-                      "<GetProcParameterRequest><Optional><UserName Value=\"\\u\" /></Optional>"
-                      "<ParameterTreePath Qty=\"0\"></ParameterTreePath></GetProcParameterRequest>",
-                      Plain("Start tag \"ServerId\" expected"), ""},
-        TOptionalCase{"GetProcParameterRequestUserNameBare",
-                      "<GetProcParameterRequest><UserName Value=\"\\u\" />"
-                      "<ParameterTreePath Qty=\"0\"></ParameterTreePath></GetProcParameterRequest>",
-                      NoFailure(), "75 01 02 75 01 70 01"},
-        TOptionalCase{"SetProcParameterRequestUserNameWrapped",
-                      "<SetProcParameterRequest><Optional><UserName Value=\"\\u\" /></Optional>"
-                      "<ParameterTreePath Qty=\"0\"></ParameterTreePath>"
-                      "<ParameterTree><ParameterName Value=\"0x8181\" /></ParameterTree>"
-                      "</SetProcParameterRequest>",
-                      Plain("Start tag \"ServerId\" expected"), ""},
-        TOptionalCase{"SetProcParameterRequestUserNameBare",
-                      "<SetProcParameterRequest><UserName Value=\"\\u\" />"
-                      "<ParameterTreePath Qty=\"0\"></ParameterTreePath>"
-                      "<ParameterTree><ParameterName Value=\"0x8181\" /></ParameterTree>"
-                      "</SetProcParameterRequest>",
-                      NoFailure(), "75 01 02 75 01 70 73 03 81 81 01 01"},
-        TOptionalCase{"WrapperNotClosed",
-                      "<CloseResponse><Optional><GlobalSignature Value=\"0xAA\" />"
-                      "</CloseResponse>",
-                      Plain("Stop tag \"Optional\" expected"), ""}),
-    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(BodyOptionalWrapper, IsWrittenBackToXmlButLeavesNoTraceInThePdu) {
   const auto body = BodyFromXml(
@@ -606,20 +620,6 @@ struct THeaderCase {
   TOutcome Outcome;  // the index counts the six bytes of 72 65 and the tag
 };
 
-void PrintTo(const THeaderCase& c, std::ostream* os) {
-  *os << c.Name;
-}
-
-class BodyListHeader : public ::testing::TestWithParam<THeaderCase> {};
-
-TEST_P(BodyListHeader, AWrongHeaderFailsNamingTheClass) {
-  const THeaderCase& c = GetParam();
-  const std::string bytes = MessageHead(c.Tag, FromHex(c.Body)).substr(10);
-  TStringWrapper reader(bytes);
-  EXPECT_EQ(OutcomeOf([&] { T_SML_MessageBody::CreateFromPduStr(xmlMessageBody, reader); }),
-            c.Outcome);
-}
-
 std::string WrongCount(const char* Class, int Expected, int Found) {
   std::string text = "\"";
   text.append(Class);
@@ -628,42 +628,49 @@ std::string WrongCount(const char* Class, int Expected, int Found) {
   return text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BodyListHeader,
-    ::testing::Values(THeaderCase{"OpenRequest", 0x0100, "76 01 02 01 02 02 03 01 01 01",
-                                  PduFault(WrongCount("T_SML_PublicOpenReq", 7, 6), 7)},
-                      THeaderCase{"OpenResponse", 0x0101, "77",
-                                  PduFault(WrongCount("T_SML_PublicOpenRes", 6, 7), 7)},
-                      THeaderCase{"CloseRequest", 0x0200, "70",
-                                  PduFault(WrongCount("T_SML_PublicCloseReq", 1, 0), 7)},
-                      THeaderCase{"CloseResponse", 0x0201, "72",
-                                  PduFault(WrongCount("T_SML_PublicCloseRes", 1, 2), 7)},
-                      THeaderCase{"GetProfilePackRequest", 0x0300, "78",
-                                  PduFault(WrongCount("T_SML_GetProfilePackReq", 9, 8), 7)},
-                      THeaderCase{"GetProfilePackResponse", 0x0301, "79",
-                                  PduFault(WrongCount("T_SML_GetProfilePackRes", 8, 9), 7)},
-                      THeaderCase{"GetProfileListRequest", 0x0400, "7A",
-                                  PduFault(WrongCount("T_SML_GetProfileListReq", 9, 10), 7)},
-                      THeaderCase{"GetProfileListResponse", 0x0401, "78",
-                                  PduFault(WrongCount("T_SML_GetProfileListRes", 9, 8), 7)},
-                      THeaderCase{"GetProcParameterRequest", 0x0500, "74",
-                                  PduFault(WrongCount("T_SML_GetProcParameterReq", 5, 4), 7)},
-                      THeaderCase{"GetProcParameterResponse", 0x0501, "72",
-                                  PduFault(WrongCount("T_SML_GetProcParameterRes", 3, 2), 7)},
-                      THeaderCase{"SetProcParameterRequest", 0x0600, "73",
-                                  PduFault(WrongCount("T_SML_SetProcParameterReq", 5, 3), 7)},
-                      THeaderCase{"SetProcParameterResponse", 0x0601, "71 01",
-                                  PduFault(WrongCount("T_SML_SetProcParameterRes", 0, 1), 7)},
-                      THeaderCase{"SetProcParameterResponseTwoByteHeader", 0x0601, "F1 00",
-                                  PduFault(WrongCount("T_SML_SetProcParameterRes", 0, 16), 8)},
-                      THeaderCase{"AttentionResponse", 0xFF01, "75",
-                                  PduFault(WrongCount("T_SML_AttentionRes", 4, 5), 7)},
-                      THeaderCase{
-                          "NotAList", 0x0100, "07 01 02 03 04 05 06",
-                          PduFault("\"T_SML_PublicOpenReq\" : illegal Sequence TLField 0x07", 7)},
-                      THeaderCase{"TooLong", 0x0601, "F0 80 00",
-                                  PduFault("\"T_SML_SetProcParameterRes\" TLField too long", 8)}),
-    [](const auto& info) { return std::string(info.param.Name); });
+const THeaderCase HeaderCases[] = {
+    THeaderCase{"OpenRequest", 0x0100, "76 01 02 01 02 02 03 01 01 01",
+                PduFault(WrongCount("T_SML_PublicOpenReq", 7, 6), 7)},
+    THeaderCase{"OpenResponse", 0x0101, "77", PduFault(WrongCount("T_SML_PublicOpenRes", 6, 7), 7)},
+    THeaderCase{"CloseRequest", 0x0200, "70",
+                PduFault(WrongCount("T_SML_PublicCloseReq", 1, 0), 7)},
+    THeaderCase{"CloseResponse", 0x0201, "72",
+                PduFault(WrongCount("T_SML_PublicCloseRes", 1, 2), 7)},
+    THeaderCase{"GetProfilePackRequest", 0x0300, "78",
+                PduFault(WrongCount("T_SML_GetProfilePackReq", 9, 8), 7)},
+    THeaderCase{"GetProfilePackResponse", 0x0301, "79",
+                PduFault(WrongCount("T_SML_GetProfilePackRes", 8, 9), 7)},
+    THeaderCase{"GetProfileListRequest", 0x0400, "7A",
+                PduFault(WrongCount("T_SML_GetProfileListReq", 9, 10), 7)},
+    THeaderCase{"GetProfileListResponse", 0x0401, "78",
+                PduFault(WrongCount("T_SML_GetProfileListRes", 9, 8), 7)},
+    THeaderCase{"GetProcParameterRequest", 0x0500, "74",
+                PduFault(WrongCount("T_SML_GetProcParameterReq", 5, 4), 7)},
+    THeaderCase{"GetProcParameterResponse", 0x0501, "72",
+                PduFault(WrongCount("T_SML_GetProcParameterRes", 3, 2), 7)},
+    THeaderCase{"SetProcParameterRequest", 0x0600, "73",
+                PduFault(WrongCount("T_SML_SetProcParameterReq", 5, 3), 7)},
+    THeaderCase{"SetProcParameterResponse", 0x0601, "71 01",
+                PduFault(WrongCount("T_SML_SetProcParameterRes", 0, 1), 7)},
+    THeaderCase{"SetProcParameterResponseTwoByteHeader", 0x0601, "F1 00",
+                PduFault(WrongCount("T_SML_SetProcParameterRes", 0, 16), 8)},
+    THeaderCase{"AttentionResponse", 0xFF01, "75",
+                PduFault(WrongCount("T_SML_AttentionRes", 4, 5), 7)},
+    THeaderCase{"NotAList", 0x0100, "07 01 02 03 04 05 06",
+                PduFault("\"T_SML_PublicOpenReq\" : illegal Sequence TLField 0x07", 7)},
+    THeaderCase{"TooLong", 0x0601, "F0 80 00",
+                PduFault("\"T_SML_SetProcParameterRes\" TLField too long", 8)},
+};
+
+TEST(BodyListHeader, AWrongHeaderFailsNamingTheClass) {
+  for (const THeaderCase& c : HeaderCases) {
+    SCOPED_TRACE(c.Name);
+    const std::string bytes = MessageHead(c.Tag, FromHex(c.Body)).substr(10);
+    TStringWrapper reader(bytes);
+    EXPECT_EQ(OutcomeOf([&] { T_SML_MessageBody::CreateFromPduStr(xmlMessageBody, reader); }),
+              c.Outcome);
+  }
+}
 
 TEST(BodyListHeader, AWrongCountInAMessageCountsFromTheStartOfTheBlock) {
   const std::string pdu = MessagePdu(0x0100, FromHex("76 01 02 01 02 02 03 01 01 01"));
@@ -686,112 +693,104 @@ struct TXmlCase {
   TOutcome Outcome;
 };
 
-void PrintTo(const TXmlCase& c, std::ostream* os) {
-  *os << c.Name;
+const TXmlCase XmlCases[] = {
+    TXmlCase{"OpenRequestWithoutClientId",
+             "<OpenRequest><ReqFileId Value=\"0x03\" /></OpenRequest>",
+             Plain("Start tag \"ClientId\" expected")},
+    TXmlCase{"OpenRequestWithoutReqFileId",
+             "<OpenRequest><ClientId Value=\"0x01\" /></OpenRequest>",
+             Plain("Start tag \"ReqFileId\" expected")},
+    TXmlCase{"OpenRequestFieldsOutOfOrder",
+             "<OpenRequest><ReqFileId Value=\"0x03\" /><ClientId Value=\"0x01\" /></OpenRequest>",
+             Plain("Start tag \"ClientId\" expected")},
+    TXmlCase{"OpenRequestOptionalFieldAfterTheNextOne",
+             "<OpenRequest><ClientId Value=\"0x01\" /><ReqFileId Value=\"0x03\" />"
+             "<UserName Value=\"\\u\" /><ServerId Value=\"0x0A\" /></OpenRequest>",
+             Plain("Stop tag \"OpenRequest\" expected")},
+    TXmlCase{"OpenResponseWithoutReqFileId",
+             "<OpenResponse><ServerId Value=\"0x0A\" /></OpenResponse>",
+             Plain("Start tag \"ReqFileId\" expected")},
+    TXmlCase{"OpenResponseWithoutServerId",
+             "<OpenResponse><ReqFileId Value=\"0x03\" /></OpenResponse>",
+             Plain("Start tag \"ServerId\" expected")},
+    TXmlCase{"CloseRequestWithAChild", "<CloseRequest><ServerId Value=\"0x0A\" /></CloseRequest>",
+             Plain("Stop tag \"CloseRequest\" expected")},
+    TXmlCase{"CloseRequestEmptyElement", "<CloseRequest/>",
+             Plain("Stop tag \"CloseRequest\" expected")},
+    TXmlCase{"CloseResponseEmptyElement", "<CloseResponse />",
+             Plain("Stop tag \"CloseResponse\" expected")},
+    TXmlCase{"GetProfilePackRequestWithoutPath",
+             "<GetProfilePackRequest><ServerId Value=\"0x07\" /></GetProfilePackRequest>",
+             Plain("Start tag \"ParameterTreePath\" expected")},
+    TXmlCase{"GetProfilePackResponseWithoutHeaderList",
+             "<GetProfilePackResponse><ServerId Value=\"0x07\" />"
+             "<ActTime><SecIndex Value=\"5\" /></ActTime><RegPeriod Value=\"15\" />"
+             "<ParameterTreePath Qty=\"0\"></ParameterTreePath>"
+             "<PeriodList Qty=\"0\"></PeriodList></GetProfilePackResponse>",
+             Plain("Start tag \"HeaderList\" expected")},
+    TXmlCase{"GetProfilePackResponsePeriodListOfPeriodEntries",
+             "<GetProfilePackResponse><ServerId Value=\"0x07\" />"
+             "<ActTime><SecIndex Value=\"5\" /></ActTime><RegPeriod Value=\"15\" />"
+             "<ParameterTreePath Qty=\"0\"></ParameterTreePath>"
+             "<HeaderList Qty=\"0\"></HeaderList>"
+             "<PeriodList Qty=\"1\"><_SML_PeriodEntry></_SML_PeriodEntry></PeriodList>"
+             "</GetProfilePackResponse>",
+             Plain("Start tag \"_SML_ProfObjPeriodEntry\" expected")},
+    TXmlCase{"GetProfileListResponsePeriodListOfProfObjPeriodEntries",
+             "<GetProfileListResponse><ServerId Value=\"0x07\" />"
+             "<ActTime><SecIndex Value=\"5\" /></ActTime><RegPeriod Value=\"15\" />"
+             "<ParameterTreePath Qty=\"0\"></ParameterTreePath>"
+             "<ValTime><SecIndex Value=\"6\" /></ValTime><Status Value=\"0\" />"
+             "<PeriodList Qty=\"1\"><_SML_ProfObjPeriodEntry></_SML_ProfObjPeriodEntry>"
+             "</PeriodList></GetProfileListResponse>",
+             Plain("Start tag \"_SML_PeriodEntry\" expected")},
+    TXmlCase{"GetProfileListResponseWithoutStatus",
+             "<GetProfileListResponse><ServerId Value=\"0x07\" />"
+             "<ActTime><SecIndex Value=\"5\" /></ActTime><RegPeriod Value=\"15\" />"
+             "<ParameterTreePath Qty=\"0\"></ParameterTreePath>"
+             "<ValTime><SecIndex Value=\"6\" /></ValTime>"
+             "<PeriodList Qty=\"0\"></PeriodList></GetProfileListResponse>",
+             Plain("Start tag \"Status\" expected")},
+    TXmlCase{"GetProfileListResponseRegPeriodTooLarge",
+             "<GetProfileListResponse><ServerId Value=\"0x07\" />"
+             "<ActTime><SecIndex Value=\"5\" /></ActTime><RegPeriod Value=\"4294967296\" />"
+             "</GetProfileListResponse>",
+             Plain("\"T_Unsigned32\" value 4294967296 out of range")},
+    TXmlCase{"GetProcParameterRequestWithoutPath",
+             "<GetProcParameterRequest><ServerId Value=\"0x07\" /></GetProcParameterRequest>",
+             Plain("Start tag \"ParameterTreePath\" expected")},
+    TXmlCase{"GetProcParameterResponseWithoutServerId",
+             "<GetProcParameterResponse><ParameterTreePath Qty=\"0\"></ParameterTreePath>"
+             "</GetProcParameterResponse>",
+             Plain("Start tag \"ServerId\" expected")},
+    TXmlCase{"GetProcParameterResponseWithoutTree",
+             "<GetProcParameterResponse><ServerId Value=\"0x07\" />"
+             "<ParameterTreePath Qty=\"0\"></ParameterTreePath></GetProcParameterResponse>",
+             Plain("Start tag \"ParameterTree\" expected")},
+    TXmlCase{"SetProcParameterRequestWithoutTree",
+             "<SetProcParameterRequest><ParameterTreePath Qty=\"0\"></ParameterTreePath>"
+             "</SetProcParameterRequest>",
+             Plain("Start tag \"ParameterTree\" expected")},
+    TXmlCase{"SetProcParameterResponseWithAChild",
+             "<SetProcParameterResponse><ServerId Value=\"0x07\" /></SetProcParameterResponse>",
+             Plain("Stop tag \"SetProcParameterResponse\" expected")},
+    TXmlCase{"SetProcParameterResponseEmptyElement", "<SetProcParameterResponse/>",
+             Plain("Stop tag \"SetProcParameterResponse\" expected")},
+    TXmlCase{"AttentionResponseWithoutAttentionNo",
+             "<AttentionResponse><ServerId Value=\"0x07\" /></AttentionResponse>",
+             Plain("Start tag \"AttentionNo\" expected")},
+    TXmlCase{"AttentionResponseSecondAttentionMsg",
+             "<AttentionResponse><ServerId Value=\"0x07\" /><AttentionNo Value=\"0x01\" />"
+             "<AttentionMsg Value=\"\\a\" /><AttentionMsg Value=\"\\b\" /></AttentionResponse>",
+             Plain("Stop tag \"AttentionResponse\" expected")},
+};
+
+TEST(BodyXmlFailure, NamesTheElementExpected) {
+  for (const TXmlCase& c : XmlCases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(OutcomeOf([&] { BodyFromXml(c.Xml); }), c.Outcome);
+  }
 }
-
-class BodyXmlFailure : public ::testing::TestWithParam<TXmlCase> {};
-
-TEST_P(BodyXmlFailure, NamesTheElementExpected) {
-  const TXmlCase& c = GetParam();
-  EXPECT_EQ(OutcomeOf([&] { BodyFromXml(c.Xml); }), c.Outcome);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BodyXmlFailure,
-    ::testing::Values(
-        TXmlCase{"OpenRequestWithoutClientId",
-                 "<OpenRequest><ReqFileId Value=\"0x03\" /></OpenRequest>",
-                 Plain("Start tag \"ClientId\" expected")},
-        TXmlCase{"OpenRequestWithoutReqFileId",
-                 "<OpenRequest><ClientId Value=\"0x01\" /></OpenRequest>",
-                 Plain("Start tag \"ReqFileId\" expected")},
-        TXmlCase{
-            "OpenRequestFieldsOutOfOrder",
-            "<OpenRequest><ReqFileId Value=\"0x03\" /><ClientId Value=\"0x01\" /></OpenRequest>",
-            Plain("Start tag \"ClientId\" expected")},
-        TXmlCase{"OpenRequestOptionalFieldAfterTheNextOne",
-                 "<OpenRequest><ClientId Value=\"0x01\" /><ReqFileId Value=\"0x03\" />"
-                 "<UserName Value=\"\\u\" /><ServerId Value=\"0x0A\" /></OpenRequest>",
-                 Plain("Stop tag \"OpenRequest\" expected")},
-        TXmlCase{"OpenResponseWithoutReqFileId",
-                 "<OpenResponse><ServerId Value=\"0x0A\" /></OpenResponse>",
-                 Plain("Start tag \"ReqFileId\" expected")},
-        TXmlCase{"OpenResponseWithoutServerId",
-                 "<OpenResponse><ReqFileId Value=\"0x03\" /></OpenResponse>",
-                 Plain("Start tag \"ServerId\" expected")},
-        TXmlCase{"CloseRequestWithAChild",
-                 "<CloseRequest><ServerId Value=\"0x0A\" /></CloseRequest>",
-                 Plain("Stop tag \"CloseRequest\" expected")},
-        TXmlCase{"CloseRequestEmptyElement", "<CloseRequest/>",
-                 Plain("Stop tag \"CloseRequest\" expected")},
-        TXmlCase{"CloseResponseEmptyElement", "<CloseResponse />",
-                 Plain("Stop tag \"CloseResponse\" expected")},
-        TXmlCase{"GetProfilePackRequestWithoutPath",
-                 "<GetProfilePackRequest><ServerId Value=\"0x07\" /></GetProfilePackRequest>",
-                 Plain("Start tag \"ParameterTreePath\" expected")},
-        TXmlCase{"GetProfilePackResponseWithoutHeaderList",
-                 "<GetProfilePackResponse><ServerId Value=\"0x07\" />"
-                 "<ActTime><SecIndex Value=\"5\" /></ActTime><RegPeriod Value=\"15\" />"
-                 "<ParameterTreePath Qty=\"0\"></ParameterTreePath>"
-                 "<PeriodList Qty=\"0\"></PeriodList></GetProfilePackResponse>",
-                 Plain("Start tag \"HeaderList\" expected")},
-        TXmlCase{"GetProfilePackResponsePeriodListOfPeriodEntries",
-                 "<GetProfilePackResponse><ServerId Value=\"0x07\" />"
-                 "<ActTime><SecIndex Value=\"5\" /></ActTime><RegPeriod Value=\"15\" />"
-                 "<ParameterTreePath Qty=\"0\"></ParameterTreePath>"
-                 "<HeaderList Qty=\"0\"></HeaderList>"
-                 "<PeriodList Qty=\"1\"><_SML_PeriodEntry></_SML_PeriodEntry></PeriodList>"
-                 "</GetProfilePackResponse>",
-                 Plain("Start tag \"_SML_ProfObjPeriodEntry\" expected")},
-        TXmlCase{"GetProfileListResponsePeriodListOfProfObjPeriodEntries",
-                 "<GetProfileListResponse><ServerId Value=\"0x07\" />"
-                 "<ActTime><SecIndex Value=\"5\" /></ActTime><RegPeriod Value=\"15\" />"
-                 "<ParameterTreePath Qty=\"0\"></ParameterTreePath>"
-                 "<ValTime><SecIndex Value=\"6\" /></ValTime><Status Value=\"0\" />"
-                 "<PeriodList Qty=\"1\"><_SML_ProfObjPeriodEntry></_SML_ProfObjPeriodEntry>"
-                 "</PeriodList></GetProfileListResponse>",
-                 Plain("Start tag \"_SML_PeriodEntry\" expected")},
-        TXmlCase{"GetProfileListResponseWithoutStatus",
-                 "<GetProfileListResponse><ServerId Value=\"0x07\" />"
-                 "<ActTime><SecIndex Value=\"5\" /></ActTime><RegPeriod Value=\"15\" />"
-                 "<ParameterTreePath Qty=\"0\"></ParameterTreePath>"
-                 "<ValTime><SecIndex Value=\"6\" /></ValTime>"
-                 "<PeriodList Qty=\"0\"></PeriodList></GetProfileListResponse>",
-                 Plain("Start tag \"Status\" expected")},
-        TXmlCase{"GetProfileListResponseRegPeriodTooLarge",
-                 "<GetProfileListResponse><ServerId Value=\"0x07\" />"
-                 "<ActTime><SecIndex Value=\"5\" /></ActTime><RegPeriod Value=\"4294967296\" />"
-                 "</GetProfileListResponse>",
-                 Plain("\"T_Unsigned32\" value 4294967296 out of range")},
-        TXmlCase{"GetProcParameterRequestWithoutPath",
-                 "<GetProcParameterRequest><ServerId Value=\"0x07\" /></GetProcParameterRequest>",
-                 Plain("Start tag \"ParameterTreePath\" expected")},
-        TXmlCase{"GetProcParameterResponseWithoutServerId",
-                 "<GetProcParameterResponse><ParameterTreePath Qty=\"0\"></ParameterTreePath>"
-                 "</GetProcParameterResponse>",
-                 Plain("Start tag \"ServerId\" expected")},
-        TXmlCase{"GetProcParameterResponseWithoutTree",
-                 "<GetProcParameterResponse><ServerId Value=\"0x07\" />"
-                 "<ParameterTreePath Qty=\"0\"></ParameterTreePath></GetProcParameterResponse>",
-                 Plain("Start tag \"ParameterTree\" expected")},
-        TXmlCase{"SetProcParameterRequestWithoutTree",
-                 "<SetProcParameterRequest><ParameterTreePath Qty=\"0\"></ParameterTreePath>"
-                 "</SetProcParameterRequest>",
-                 Plain("Start tag \"ParameterTree\" expected")},
-        TXmlCase{"SetProcParameterResponseWithAChild",
-                 "<SetProcParameterResponse><ServerId Value=\"0x07\" /></SetProcParameterResponse>",
-                 Plain("Stop tag \"SetProcParameterResponse\" expected")},
-        TXmlCase{"SetProcParameterResponseEmptyElement", "<SetProcParameterResponse/>",
-                 Plain("Stop tag \"SetProcParameterResponse\" expected")},
-        TXmlCase{"AttentionResponseWithoutAttentionNo",
-                 "<AttentionResponse><ServerId Value=\"0x07\" /></AttentionResponse>",
-                 Plain("Start tag \"AttentionNo\" expected")},
-        TXmlCase{"AttentionResponseSecondAttentionMsg",
-                 "<AttentionResponse><ServerId Value=\"0x07\" /><AttentionNo Value=\"0x01\" />"
-                 "<AttentionMsg Value=\"\\a\" /><AttentionMsg Value=\"\\b\" /></AttentionResponse>",
-                 Plain("Stop tag \"AttentionResponse\" expected")}),
-    [](const auto& info) { return std::string(info.param.Name); });
 
 // The default object of each body: its mandatory fields with default
 // elements, its optional fields absent.
@@ -802,90 +801,84 @@ struct TDefaultCase {
   const char* Xml;  // nullptr: cannot be written
 };
 
-void PrintTo(const TDefaultCase& c, std::ostream* os) {
-  *os << c.Name;
-}
+const TDefaultCase DefaultCases[] = {
+    TDefaultCase{"OpenRequest", &ClassOf<T_SML_PublicOpenReq>, xmlOpenRequest,
+                 "<OpenRequest>\n"
+                 "  <ClientId Value=\"\" />\n"
+                 "  <ReqFileId Value=\"\" />\n"
+                 "</OpenRequest>"},
+    TDefaultCase{"OpenResponse", &ClassOf<T_SML_PublicOpenRes>, xmlOpenResponse,
+                 "<OpenResponse>\n"
+                 "  <ReqFileId Value=\"\" />\n"
+                 "  <ServerId Value=\"\" />\n"
+                 "</OpenResponse>"},
+    TDefaultCase{"CloseRequest", &ClassOf<T_SML_PublicCloseReq>, xmlCloseRequest,
+                 "<CloseRequest>\n</CloseRequest>"},
+    TDefaultCase{"CloseResponse", &ClassOf<T_SML_PublicCloseRes>, xmlCloseResponse,
+                 "<CloseResponse>\n</CloseResponse>"},
+    TDefaultCase{"GetProfilePackRequest", &ClassOf<T_SML_GetProfilePackReq>,
+                 xmlGetProfilePackRequest,
+                 "<GetProfilePackRequest>\n"
+                 "  <ParameterTreePath Qty = \"0\" >\n"
+                 "  </ParameterTreePath>\n"
+                 "</GetProfilePackRequest>"},
+    TDefaultCase{"GetProfilePackResponse", &ClassOf<T_SML_GetProfilePackRes>,
+                 xmlGetProfilePackResponse, nullptr},
+    TDefaultCase{"GetProfileListRequest", &ClassOf<T_SML_GetProfileListReq>,
+                 xmlGetProfileListRequest,
+                 "<GetProfileListRequest>\n"
+                 "  <ParameterTreePath Qty = \"0\" >\n"
+                 "  </ParameterTreePath>\n"
+                 "</GetProfileListRequest>"},
+    TDefaultCase{"GetProfileListResponse", &ClassOf<T_SML_GetProfileListRes>,
+                 xmlGetProfileListResponse, nullptr},
+    TDefaultCase{"GetProcParameterRequest", &ClassOf<T_SML_GetProcParameterReq>,
+                 xmlGetProcParameterRequest,
+                 "<GetProcParameterRequest>\n"
+                 "  <ParameterTreePath Qty = \"0\" >\n"
+                 "  </ParameterTreePath>\n"
+                 "</GetProcParameterRequest>"},
+    TDefaultCase{"GetProcParameterResponse", &ClassOf<T_SML_GetProcParameterRes>,
+                 xmlGetProcParameterResponse,
+                 "<GetProcParameterResponse>\n"
+                 "  <ServerId Value=\"\" />\n"
+                 "  <ParameterTreePath Qty = \"0\" >\n"
+                 "  </ParameterTreePath>\n"
+                 "  <ParameterTree>\n"
+                 "    <ParameterName Value=\"\" />\n"
+                 "  </ParameterTree>\n"
+                 "</GetProcParameterResponse>"},
+    TDefaultCase{"SetProcParameterRequest", &ClassOf<T_SML_SetProcParameterReq>,
+                 xmlSetProcParameterRequest,
+                 "<SetProcParameterRequest>\n"
+                 "  <ParameterTreePath Qty = \"0\" >\n"
+                 "  </ParameterTreePath>\n"
+                 "  <ParameterTree>\n"
+                 "    <ParameterName Value=\"\" />\n"
+                 "  </ParameterTree>\n"
+                 "</SetProcParameterRequest>"},
+    TDefaultCase{"SetProcParameterResponse", &ClassOf<T_SML_SetProcParameterRes>,
+                 xmlSetProcParameterResponse,
+                 "<SetProcParameterResponse>\n</SetProcParameterResponse>"},
+    TDefaultCase{"AttentionResponse", &ClassOf<T_SML_AttentionRes>, xmlAttentionResponse,
+                 "<AttentionResponse>\n"
+                 "  <ServerId Value=\"\" />\n"
+                 "  <AttentionNo Value=\"\" />\n"
+                 "</AttentionResponse>"},
+};
 
-class BodyDefault : public ::testing::TestWithParam<TDefaultCase> {};
-
-TEST_P(BodyDefault, HoldsTheMandatoryFieldsOnly) {
-  const TDefaultCase& c = GetParam();
-  const auto body = c.Class->Create(c.Element);
-  EXPECT_EQ(body->XMLId, c.Element);
-  if (c.Xml) {
-    EXPECT_EQ(SplitLines(XmlOf(*body)), SplitLines(XmlLines(c.Xml)));
-  } else {
-    EXPECT_EQ(OutcomeOf([&] { XmlOf(*body); }).Kind, TOutcome::okPlain);
-    EXPECT_EQ(OutcomeOf([&] { PduOf(*body); }).Kind, TOutcome::okPlain);
+TEST(BodyDefault, HoldsTheMandatoryFieldsOnly) {
+  for (const TDefaultCase& c : DefaultCases) {
+    SCOPED_TRACE(c.Name);
+    const auto body = c.Class->Create(c.Element);
+    EXPECT_EQ(body->XMLId, c.Element);
+    if (c.Xml) {
+      EXPECT_EQ(SplitLines(XmlOf(*body)), SplitLines(XmlLines(c.Xml)));
+    } else {
+      EXPECT_EQ(OutcomeOf([&] { XmlOf(*body); }).Kind, TOutcome::okPlain);
+      EXPECT_EQ(OutcomeOf([&] { PduOf(*body); }).Kind, TOutcome::okPlain);
+    }
   }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BodyDefault,
-    ::testing::Values(TDefaultCase{"OpenRequest", &ClassOf<T_SML_PublicOpenReq>, xmlOpenRequest,
-                                   "<OpenRequest>\n"
-                                   "  <ClientId Value=\"\" />\n"
-                                   "  <ReqFileId Value=\"\" />\n"
-                                   "</OpenRequest>"},
-                      TDefaultCase{"OpenResponse", &ClassOf<T_SML_PublicOpenRes>, xmlOpenResponse,
-                                   "<OpenResponse>\n"
-                                   "  <ReqFileId Value=\"\" />\n"
-                                   "  <ServerId Value=\"\" />\n"
-                                   "</OpenResponse>"},
-                      TDefaultCase{"CloseRequest", &ClassOf<T_SML_PublicCloseReq>, xmlCloseRequest,
-                                   "<CloseRequest>\n</CloseRequest>"},
-                      TDefaultCase{"CloseResponse", &ClassOf<T_SML_PublicCloseRes>,
-                                   xmlCloseResponse, "<CloseResponse>\n</CloseResponse>"},
-                      TDefaultCase{"GetProfilePackRequest", &ClassOf<T_SML_GetProfilePackReq>,
-                                   xmlGetProfilePackRequest,
-                                   "<GetProfilePackRequest>\n"
-                                   "  <ParameterTreePath Qty = \"0\" >\n"
-                                   "  </ParameterTreePath>\n"
-                                   "</GetProfilePackRequest>"},
-                      TDefaultCase{"GetProfilePackResponse", &ClassOf<T_SML_GetProfilePackRes>,
-                                   xmlGetProfilePackResponse, nullptr},
-                      TDefaultCase{"GetProfileListRequest", &ClassOf<T_SML_GetProfileListReq>,
-                                   xmlGetProfileListRequest,
-                                   "<GetProfileListRequest>\n"
-                                   "  <ParameterTreePath Qty = \"0\" >\n"
-                                   "  </ParameterTreePath>\n"
-                                   "</GetProfileListRequest>"},
-                      TDefaultCase{"GetProfileListResponse", &ClassOf<T_SML_GetProfileListRes>,
-                                   xmlGetProfileListResponse, nullptr},
-                      TDefaultCase{"GetProcParameterRequest", &ClassOf<T_SML_GetProcParameterReq>,
-                                   xmlGetProcParameterRequest,
-                                   "<GetProcParameterRequest>\n"
-                                   "  <ParameterTreePath Qty = \"0\" >\n"
-                                   "  </ParameterTreePath>\n"
-                                   "</GetProcParameterRequest>"},
-                      TDefaultCase{"GetProcParameterResponse", &ClassOf<T_SML_GetProcParameterRes>,
-                                   xmlGetProcParameterResponse,
-                                   "<GetProcParameterResponse>\n"
-                                   "  <ServerId Value=\"\" />\n"
-                                   "  <ParameterTreePath Qty = \"0\" >\n"
-                                   "  </ParameterTreePath>\n"
-                                   "  <ParameterTree>\n"
-                                   "    <ParameterName Value=\"\" />\n"
-                                   "  </ParameterTree>\n"
-                                   "</GetProcParameterResponse>"},
-                      TDefaultCase{"SetProcParameterRequest", &ClassOf<T_SML_SetProcParameterReq>,
-                                   xmlSetProcParameterRequest,
-                                   "<SetProcParameterRequest>\n"
-                                   "  <ParameterTreePath Qty = \"0\" >\n"
-                                   "  </ParameterTreePath>\n"
-                                   "  <ParameterTree>\n"
-                                   "    <ParameterName Value=\"\" />\n"
-                                   "  </ParameterTree>\n"
-                                   "</SetProcParameterRequest>"},
-                      TDefaultCase{"SetProcParameterResponse", &ClassOf<T_SML_SetProcParameterRes>,
-                                   xmlSetProcParameterResponse,
-                                   "<SetProcParameterResponse>\n</SetProcParameterResponse>"},
-                      TDefaultCase{"AttentionResponse", &ClassOf<T_SML_AttentionRes>,
-                                   xmlAttentionResponse,
-                                   "<AttentionResponse>\n"
-                                   "  <ServerId Value=\"\" />\n"
-                                   "  <AttentionNo Value=\"\" />\n"
-                                   "</AttentionResponse>"}),
-    [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

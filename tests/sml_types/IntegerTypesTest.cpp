@@ -85,25 +85,25 @@ std::string RangeError(const char* Name, const std::string& Value) {
   return std::string("\"") + Name + "\" value " + Value + " out of range";
 }
 
-class IntegerType : public ::testing::TestWithParam<TIntegerType> {};
-
-TEST_P(IntegerType, HandleNameAndConstants) {
-  const TIntegerType& t = GetParam();
-  EXPECT_STREQ(t.Class->Name, t.Name);
-  EXPECT_FALSE(t.Class->IsChoice);
-  auto element = t.Class->Create(xmlGroupNo);
-  auto& numeric = dynamic_cast<TSMLNumeric&>(*element);
-  EXPECT_STREQ(numeric.ClassName(), t.Name);
-  EXPECT_EQ(numeric.XMLId, xmlGroupNo);
-  EXPECT_EQ(numeric.Value, 0);
-  EXPECT_FALSE(numeric.Optional);
-  EXPECT_EQ(numeric.Signed(), t.Signed);
-  EXPECT_EQ(numeric.LowRange(), t.Low);
-  EXPECT_EQ(numeric.HighRange(), t.High);
+TEST(IntegerType, HandleNameAndConstants) {
+  for (const TIntegerType& t : IntegerTypes) {
+    SCOPED_TRACE(t.Name);
+    EXPECT_STREQ(t.Class->Name, t.Name);
+    EXPECT_FALSE(t.Class->IsChoice);
+    auto element = t.Class->Create(xmlGroupNo);
+    auto& numeric = dynamic_cast<TSMLNumeric&>(*element);
+    EXPECT_STREQ(numeric.ClassName(), t.Name);
+    EXPECT_EQ(numeric.XMLId, xmlGroupNo);
+    EXPECT_EQ(numeric.Value, 0);
+    EXPECT_FALSE(numeric.Optional);
+    EXPECT_EQ(numeric.Signed(), t.Signed);
+    EXPECT_EQ(numeric.LowRange(), t.Low);
+    EXPECT_EQ(numeric.HighRange(), t.High);
+  }
 }
 
-TEST_P(IntegerType, ValuesWithinTheBoundsReadFromThePduAndAreWrittenShortest) {
-  const TIntegerType& t = GetParam();
+// One case of the table; a fatal failure ends this case only.
+void ExpectValuesWithinTheBoundsReadFromThePduAndAreWrittenShortest(const TIntegerType& t) {
   for (int64_t v : {t.Low, t.Low + 1, int64_t{0}, int64_t{5}, t.High - 1, t.High}) {
     const std::string shortest = Shortest(t.Signed, v);
     for (const std::string& bytes : {shortest, EightBytes(t.Signed, v)}) {
@@ -117,43 +117,54 @@ TEST_P(IntegerType, ValuesWithinTheBoundsReadFromThePduAndAreWrittenShortest) {
   }
 }
 
-TEST_P(IntegerType, ValuesOutsideTheBoundsFromThePduAreRangeErrorsWithoutIndex) {
-  const TIntegerType& t = GetParam();
-  std::vector<std::pair<std::string, int64_t>> outside;  // bytes, value as read
-  if (t.Signed) {
-    outside.push_back({Shortest(true, t.Low - 1), t.Low - 1});
-    if (t.High < Max64) outside.push_back({Shortest(true, t.High + 1), t.High + 1});
-  } else {
-    // Eight bytes with the top bit set read as a negative number.
-    outside.push_back({FromHex("69 FF FF FF FF FF FF FF FF"), -1});
-    outside.push_back({FromHex("69 80 00 00 00 00 00 00 00"), Min64});
-    if (t.High < Max64) outside.push_back({Shortest(false, t.High + 1), t.High + 1});
-  }
-  for (const auto& [bytes, value] : outside) {
-    EXPECT_EQ(FromPdu(*t.Class, bytes).Outcome, Plain(RangeError(t.Name, std::to_string(value))))
-        << ToHex(bytes);
+TEST(IntegerType, ValuesWithinTheBoundsReadFromThePduAndAreWrittenShortest) {
+  for (const TIntegerType& t : IntegerTypes) {
+    SCOPED_TRACE(t.Name);
+    ExpectValuesWithinTheBoundsReadFromThePduAndAreWrittenShortest(t);
   }
 }
 
-TEST_P(IntegerType, TLFieldOfTheOtherSignednessOrAWrongLengthIsRefused) {
-  const TIntegerType& t = GetParam();
-  const char* own = t.Signed ? "5" : "6";
-  const char* other = t.Signed ? "6" : "5";
-  for (const std::string& bytes :
-       {std::string(other) + "2 05", std::string(other) + "9 00 00 00 00 00 00 00 05",
-        std::string(own) + "1", std::string(own) + "A 00 00 00 00 00 00 00 00 05",
-        std::string("42 01"), std::string(t.Signed ? "D2 05" : "E2 05")}) {
-    EXPECT_EQ(FromPdu(*t.Class, FromHex(bytes)).Outcome,
-              PduError(std::string("\"") + t.Name + "\" illegal TLField at byte index 1", 1))
-        << bytes;
+TEST(IntegerType, ValuesOutsideTheBoundsFromThePduAreRangeErrorsWithoutIndex) {
+  for (const TIntegerType& t : IntegerTypes) {
+    SCOPED_TRACE(t.Name);
+    std::vector<std::pair<std::string, int64_t>> outside;  // bytes, value as read
+    if (t.Signed) {
+      outside.push_back({Shortest(true, t.Low - 1), t.Low - 1});
+      if (t.High < Max64) outside.push_back({Shortest(true, t.High + 1), t.High + 1});
+    } else {
+      // Eight bytes with the top bit set read as a negative number.
+      outside.push_back({FromHex("69 FF FF FF FF FF FF FF FF"), -1});
+      outside.push_back({FromHex("69 80 00 00 00 00 00 00 00"), Min64});
+      if (t.High < Max64) outside.push_back({Shortest(false, t.High + 1), t.High + 1});
+    }
+    for (const auto& [bytes, value] : outside) {
+      EXPECT_EQ(FromPdu(*t.Class, bytes).Outcome, Plain(RangeError(t.Name, std::to_string(value))))
+          << ToHex(bytes);
+    }
   }
-  EXPECT_EQ(FromPdu(*t.Class, FromHex(std::string(own) + "3 00")).Outcome,
-            PduError("Wrong encoding in pdu at byte index 2", 2));
-  EXPECT_EQ(FromPdu(*t.Class, "").Outcome, PduError("Wrong encoding in pdu at byte index 0", 0));
 }
 
-TEST_P(IntegerType, BoundsApplyToXmlValuesToo) {
-  const TIntegerType& t = GetParam();
+TEST(IntegerType, TLFieldOfTheOtherSignednessOrAWrongLengthIsRefused) {
+  for (const TIntegerType& t : IntegerTypes) {
+    SCOPED_TRACE(t.Name);
+    const char* own = t.Signed ? "5" : "6";
+    const char* other = t.Signed ? "6" : "5";
+    for (const std::string& bytes :
+         {std::string(other) + "2 05", std::string(other) + "9 00 00 00 00 00 00 00 05",
+          std::string(own) + "1", std::string(own) + "A 00 00 00 00 00 00 00 00 05",
+          std::string("42 01"), std::string(t.Signed ? "D2 05" : "E2 05")}) {
+      EXPECT_EQ(FromPdu(*t.Class, FromHex(bytes)).Outcome,
+                PduError(std::string("\"") + t.Name + "\" illegal TLField at byte index 1", 1))
+          << bytes;
+    }
+    EXPECT_EQ(FromPdu(*t.Class, FromHex(std::string(own) + "3 00")).Outcome,
+              PduError("Wrong encoding in pdu at byte index 2", 2));
+    EXPECT_EQ(FromPdu(*t.Class, "").Outcome, PduError("Wrong encoding in pdu at byte index 0", 0));
+  }
+}
+
+// One case of the table; a fatal failure ends this case only.
+void ExpectBoundsApplyToXmlValuesToo(const TIntegerType& t) {
   for (int64_t v : {t.Low, t.High, int64_t{5}}) {
     const TResult r = FromXml(*t.Class, "<GroupNo Value=\"" + std::to_string(v) + "\" />");
     ASSERT_EQ(r.Outcome, NoFailure()) << v;
@@ -174,22 +185,28 @@ TEST_P(IntegerType, BoundsApplyToXmlValuesToo) {
   }
 }
 
-TEST_P(IntegerType, XmlLineShowsTheValueInSignedDecimal) {
-  const TIntegerType& t = GetParam();
-  for (int64_t v : {t.Low, t.High}) {
-    auto element = t.Class->Create(xmlGroupNo);
-    dynamic_cast<TSMLNumeric&>(*element).Value = v;
-    const std::string line = "<GroupNo Value = \"" + std::to_string(v) + "\" />\r\n";
-    EXPECT_EQ(XmlOf(*element), line);
-    EXPECT_EQ(XmlOf(*element, 1), "  " + line);
-    TXmlSnippet xml(XmlOf(*element));
-    auto back = t.Class->CreateFromXml(xmlGroupNo, xml.Parser);
-    EXPECT_EQ(dynamic_cast<TSMLNumeric&>(*back).Value, v);
+TEST(IntegerType, BoundsApplyToXmlValuesToo) {
+  for (const TIntegerType& t : IntegerTypes) {
+    SCOPED_TRACE(t.Name);
+    ExpectBoundsApplyToXmlValuesToo(t);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, IntegerType, ::testing::ValuesIn(IntegerTypes),
-                         [](const auto& info) { return std::string(info.param.Name); });
+TEST(IntegerType, XmlLineShowsTheValueInSignedDecimal) {
+  for (const TIntegerType& t : IntegerTypes) {
+    SCOPED_TRACE(t.Name);
+    for (int64_t v : {t.Low, t.High}) {
+      auto element = t.Class->Create(xmlGroupNo);
+      dynamic_cast<TSMLNumeric&>(*element).Value = v;
+      const std::string line = "<GroupNo Value = \"" + std::to_string(v) + "\" />\r\n";
+      EXPECT_EQ(XmlOf(*element), line);
+      EXPECT_EQ(XmlOf(*element, 1), "  " + line);
+      TXmlSnippet xml(XmlOf(*element));
+      auto back = t.Class->CreateFromXml(xmlGroupNo, xml.Parser);
+      EXPECT_EQ(dynamic_cast<TSMLNumeric&>(*back).Value, v);
+    }
+  }
+}
 
 struct TPduCase {
   const TBaseClass* Class;

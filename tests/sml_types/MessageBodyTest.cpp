@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
 #include <string>
 
 #include "MessageTestSupport.h"
@@ -20,59 +19,51 @@ struct TPduCase {
   const char* Written;  // on success
 };
 
-void PrintTo(const TPduCase& c, std::ostream* os) {
-  *os << c.Name;
-}
-
-class MessageBodyPdu : public ::testing::TestWithParam<TPduCase> {};
-
-TEST_P(MessageBodyPdu, ReadsTheTagInAnyWidthAndWritesItInFourBytes) {
-  const TPduCase& c = GetParam();
-  const std::string bytes = FromHex(c.Pdu);
-  TStringWrapper reader(bytes);
-  std::unique_ptr<T_SML_MessageBody> body;
-  EXPECT_EQ(OutcomeOf([&] { body = T_SML_MessageBody::CreateFromPduStr(xmlMessageBody, reader); }),
-            c.Outcome);
-  if (body) {
-    EXPECT_EQ(reader.RemainingBytes(), 0);
-    EXPECT_EQ(ToHex(PduOf(*body)), c.Written);
-  }
-}
-
 const std::string IllegalTag = "T_SML_MessageBody.CreateFromPduStr : illegal Tag ";
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MessageBodyPdu,
-    ::testing::Values(
-        TPduCase{"FourByteTag", "72 65 00 00 02 01 71 01", NoFailure(), "72 65 00 00 02 01 71 01"},
-        TPduCase{"TwoByteTag", "72 63 02 01 71 01", NoFailure(), "72 65 00 00 02 01 71 01"},
-        TPduCase{"EightByteTagCountsItsLow32Bits", "72 69 00 00 00 01 00 00 02 01 71 01",
-                 NoFailure(), "72 65 00 00 02 01 71 01"},
-        TPduCase{"AttentionTag", "72 63 FF 01 74 02 07 01 01 01", NoFailure(),
-                 "72 65 00 00 FF 01 74 02 07 01 01 01"},
-        TPduCase{"GetListRequest", "72 65 00 00 07 00 71 01", PduFault(IllegalTag + "1792", 6), ""},
-        TPduCase{"GetListResponse", "72 65 00 00 07 01 71 01", PduFault(IllegalTag + "1793", 6),
-                 ""},
-        TPduCase{"TopBitSet", "72 65 80 00 00 00 71 01", PduFault(IllegalTag + "-2147483648", 6),
-                 ""},
-        TPduCase{"AllBitsSet", "72 65 FF FF FF FF", PduFault(IllegalTag + "-1", 6), ""},
-        TPduCase{"ZeroInOneByte", "72 62 00 71 01", PduFault(IllegalTag + "0", 3), ""},
-        TPduCase{"FiveByteTagCountsItsLow32Bits", "72 66 01 00 00 FF 01 74 02 07 01 01 01",
-                 NoFailure(), "72 65 00 00 FF 01 74 02 07 01 01 01"},
-        TPduCase{"ListOfOne", "71 65 00 00 02 01 71 01", PduFault("Expected 0x72 found 0x71", 1),
-                 ""},
-        TPduCase{"TwoByteListHeader", "F0 02 65 00 00 02 01 71 01",
-                 PduFault("Expected 0x72 found 0xF0", 1), ""},
-        TPduCase{"SignedTag", "72 53 02 01 71 01",
-                 PduFault("\"T_SML_MessageBody\" illegal TLField", 2), ""},
-        TPduCase{"TagWithoutValueBytes", "72 61 71 01",
-                 PduFault("\"T_SML_MessageBody\" illegal TLField", 2), ""},
-        TPduCase{"TagOfNineValueBytes", "72 6A 00 00 00 00 00 00 00 02 01 71 01",
-                 PduFault("\"T_SML_MessageBody\" illegal TLField", 2), ""},
-        TPduCase{"EndsInsideTheTag", "72 65 00 00", PduFault("Wrong encoding in pdu", 4), ""},
-        TPduCase{"EndsBeforeTheAlternative", "72 65 00 00 02 01",
-                 PduFault("Wrong encoding in pdu", 6), ""}),
-    [](const auto& info) { return std::string(info.param.Name); });
+const TPduCase PduCases[] = {
+    TPduCase{"FourByteTag", "72 65 00 00 02 01 71 01", NoFailure(), "72 65 00 00 02 01 71 01"},
+    TPduCase{"TwoByteTag", "72 63 02 01 71 01", NoFailure(), "72 65 00 00 02 01 71 01"},
+    TPduCase{"EightByteTagCountsItsLow32Bits", "72 69 00 00 00 01 00 00 02 01 71 01", NoFailure(),
+             "72 65 00 00 02 01 71 01"},
+    TPduCase{"AttentionTag", "72 63 FF 01 74 02 07 01 01 01", NoFailure(),
+             "72 65 00 00 FF 01 74 02 07 01 01 01"},
+    TPduCase{"GetListRequest", "72 65 00 00 07 00 71 01", PduFault(IllegalTag + "1792", 6), ""},
+    TPduCase{"GetListResponse", "72 65 00 00 07 01 71 01", PduFault(IllegalTag + "1793", 6), ""},
+    TPduCase{"TopBitSet", "72 65 80 00 00 00 71 01", PduFault(IllegalTag + "-2147483648", 6), ""},
+    TPduCase{"AllBitsSet", "72 65 FF FF FF FF", PduFault(IllegalTag + "-1", 6), ""},
+    TPduCase{"ZeroInOneByte", "72 62 00 71 01", PduFault(IllegalTag + "0", 3), ""},
+    TPduCase{"FiveByteTagCountsItsLow32Bits", "72 66 01 00 00 FF 01 74 02 07 01 01 01", NoFailure(),
+             "72 65 00 00 FF 01 74 02 07 01 01 01"},
+    TPduCase{"ListOfOne", "71 65 00 00 02 01 71 01", PduFault("Expected 0x72 found 0x71", 1), ""},
+    TPduCase{"TwoByteListHeader", "F0 02 65 00 00 02 01 71 01",
+             PduFault("Expected 0x72 found 0xF0", 1), ""},
+    TPduCase{"SignedTag", "72 53 02 01 71 01", PduFault("\"T_SML_MessageBody\" illegal TLField", 2),
+             ""},
+    TPduCase{"TagWithoutValueBytes", "72 61 71 01",
+             PduFault("\"T_SML_MessageBody\" illegal TLField", 2), ""},
+    TPduCase{"TagOfNineValueBytes", "72 6A 00 00 00 00 00 00 00 02 01 71 01",
+             PduFault("\"T_SML_MessageBody\" illegal TLField", 2), ""},
+    TPduCase{"EndsInsideTheTag", "72 65 00 00", PduFault("Wrong encoding in pdu", 4), ""},
+    TPduCase{"EndsBeforeTheAlternative", "72 65 00 00 02 01", PduFault("Wrong encoding in pdu", 6),
+             ""},
+};
+
+TEST(MessageBodyPdu, ReadsTheTagInAnyWidthAndWritesItInFourBytes) {
+  for (const TPduCase& c : PduCases) {
+    SCOPED_TRACE(c.Name);
+    const std::string bytes = FromHex(c.Pdu);
+    TStringWrapper reader(bytes);
+    std::unique_ptr<T_SML_MessageBody> body;
+    EXPECT_EQ(
+        OutcomeOf([&] { body = T_SML_MessageBody::CreateFromPduStr(xmlMessageBody, reader); }),
+        c.Outcome);
+    if (body) {
+      EXPECT_EQ(reader.RemainingBytes(), 0);
+      EXPECT_EQ(ToHex(PduOf(*body)), c.Written);
+    }
+  }
+}
 
 TEST(MessageBodyPdu, AnIllegalTagInAMessageCountsFromTheStartOfTheBlock) {
   const std::string bytes =
@@ -95,44 +86,37 @@ struct TXmlCase {
   TOutcome Outcome;
 };
 
-void PrintTo(const TXmlCase& c, std::ostream* os) {
-  *os << c.Name;
-}
-
-class MessageBodyXml : public ::testing::TestWithParam<TXmlCase> {};
-
-TEST_P(MessageBodyXml, ChoosesByTheElementNameAlone) {
-  const TXmlCase& c = GetParam();
-  EXPECT_EQ(OutcomeOf([&] { BodyFromXml(c.Xml, xmlMessageBody); }), c.Outcome);
-}
-
 const std::string IllegalChoice = "T_SML_MessageBody.CreateFromXml : illegal choice";
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MessageBodyXml,
-    ::testing::Values(
-        TXmlCase{"CloseResponse", "<MessageBody><CloseResponse></CloseResponse></MessageBody>",
-                 NoFailure()},
-        TXmlCase{"AnyCase", "<messagebody><CLOSEresponse></closeRESPONSE></MESSAGEBODY>",
-                 NoFailure()},
-        TXmlCase{"Empty", "<MessageBody></MessageBody>", Plain(IllegalChoice)},
-        TXmlCase{"FieldInsteadOfABody", "<MessageBody><CodePage Value=\"\" /></MessageBody>",
-                 Plain(IllegalChoice)},
-        TXmlCase{"TypeNameInsteadOfTheKind",
-                 "<MessageBody><_SML_PublicCloseRes></_SML_PublicCloseRes></MessageBody>",
-                 Plain(IllegalChoice)},
-        TXmlCase{"UnknownName", "<MessageBody><GetListRequest></GetListRequest></MessageBody>",
-                 Plain("'GetListRequest' unknown identifier")},
-        TXmlCase{"TwoAlternatives",
-                 "<MessageBody><CloseRequest></CloseRequest><CloseResponse></CloseResponse>"
-                 "</MessageBody>",
-                 Plain("Stop tag \"MessageBody\" expected")},
-        TXmlCase{"NoWrapper", "<CloseResponse></CloseResponse>",
-                 Plain("Start tag \"MessageBody\" expected")},
-        TXmlCase{"WrapperNotClosed", "<MessageBody><CloseResponse></CloseResponse>",
-                 Plain("Stop tag \"MessageBody\" expected")},
-        TXmlCase{"TextInside", "<MessageBody>CloseResponse</MessageBody>", Plain(IllegalChoice)}),
-    [](const auto& info) { return std::string(info.param.Name); });
+const TXmlCase XmlCases[] = {
+    TXmlCase{"CloseResponse", "<MessageBody><CloseResponse></CloseResponse></MessageBody>",
+             NoFailure()},
+    TXmlCase{"AnyCase", "<messagebody><CLOSEresponse></closeRESPONSE></MESSAGEBODY>", NoFailure()},
+    TXmlCase{"Empty", "<MessageBody></MessageBody>", Plain(IllegalChoice)},
+    TXmlCase{"FieldInsteadOfABody", "<MessageBody><CodePage Value=\"\" /></MessageBody>",
+             Plain(IllegalChoice)},
+    TXmlCase{"TypeNameInsteadOfTheKind",
+             "<MessageBody><_SML_PublicCloseRes></_SML_PublicCloseRes></MessageBody>",
+             Plain(IllegalChoice)},
+    TXmlCase{"UnknownName", "<MessageBody><GetListRequest></GetListRequest></MessageBody>",
+             Plain("'GetListRequest' unknown identifier")},
+    TXmlCase{"TwoAlternatives",
+             "<MessageBody><CloseRequest></CloseRequest><CloseResponse></CloseResponse>"
+             "</MessageBody>",
+             Plain("Stop tag \"MessageBody\" expected")},
+    TXmlCase{"NoWrapper", "<CloseResponse></CloseResponse>",
+             Plain("Start tag \"MessageBody\" expected")},
+    TXmlCase{"WrapperNotClosed", "<MessageBody><CloseResponse></CloseResponse>",
+             Plain("Stop tag \"MessageBody\" expected")},
+    TXmlCase{"TextInside", "<MessageBody>CloseResponse</MessageBody>", Plain(IllegalChoice)},
+};
+
+TEST(MessageBodyXml, ChoosesByTheElementNameAlone) {
+  for (const TXmlCase& c : XmlCases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(OutcomeOf([&] { BodyFromXml(c.Xml, xmlMessageBody); }), c.Outcome);
+  }
+}
 
 TEST(MessageBodyXml, TwoAlternativesInAMessageLeaveNothingBehind) {
   // Read under the leak checker: the first alternative is already built

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -81,14 +80,8 @@ struct TCrcReadCase {
   const char* PduFromXml;  // the PDU the XML gives back
 };
 
-void PrintTo(const TCrcReadCase& c, std::ostream* os) {
-  *os << c.Name;
-}
-
-class MessageCrcRead : public ::testing::TestWithParam<TCrcReadCase> {};
-
-TEST_P(MessageCrcRead, FlagsAMismatchWithoutFailing) {
-  const TCrcReadCase& c = GetParam();
+// One case of the table; a fatal failure ends this case only.
+void ExpectFlagsAMismatchWithoutFailing(const TCrcReadCase& c) {
   std::unique_ptr<T_SML_Message> message;
   ASSERT_EQ(OutcomeOf([&] { message = MessageFromPdu(FromHex(c.Pdu)); }), NoFailure());
   EXPECT_EQ(message->CRCError, c.CrcError);
@@ -98,28 +91,32 @@ TEST_P(MessageCrcRead, FlagsAMismatchWithoutFailing) {
   EXPECT_EQ(ToHex(XmlToPdu(xml)), c.PduFromXml);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MessageCrcRead,
-    ::testing::Values(
-        TCrcReadCase{"Matching",
-                     "76 05 01 02 03 04 62 00 62 00 72 65 00 00 02 01 71 01 63 BB B5 00", false,
-                     "48053", "76 05 01 02 03 04 62 00 62 00 72 65 00 00 02 01 71 01 63 BB B5 00"},
-        TCrcReadCase{"Mismatch",
-                     "76 05 01 02 03 04 62 00 62 00 72 65 00 00 02 01 71 01 63 BB B6 00", true,
-                     "48054", "76 05 01 02 03 04 62 00 62 00 72 65 00 00 02 01 71 01 63 BB B6 00"},
-        TCrcReadCase{"OneValueByte", "76 02 91 62 00 62 00 72 65 00 00 02 01 71 01 62 03 00", false,
-                     "3", "76 02 91 62 00 62 00 72 65 00 00 02 01 71 01 62 03 00"},
-        TCrcReadCase{"SmallCrcInTwoBytes",
-                     "76 02 91 62 00 62 00 72 65 00 00 02 01 71 01 63 00 03 00", false, "3",
-                     "76 02 91 62 00 62 00 72 65 00 00 02 01 71 01 62 03 00"},
-        TCrcReadCase{
-            "EightValueBytes",
-            "76 05 01 02 03 04 62 00 62 00 72 65 00 00 02 01 71 01 69 00 00 00 00 00 00 BB B5 00",
-            false, "48053", "76 05 01 02 03 04 62 00 62 00 72 65 00 00 02 01 71 01 63 BB B5 00"},
-        TCrcReadCase{"ZeroWhereTheCrcIsNot",
-                     "76 05 01 02 03 04 62 00 62 00 72 65 00 00 02 01 71 01 62 00 00", true, "0",
-                     "76 05 01 02 03 04 62 00 62 00 72 65 00 00 02 01 71 01 63 BB B5 00"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+const TCrcReadCase CrcReadCases[] = {
+    TCrcReadCase{"Matching", "76 05 01 02 03 04 62 00 62 00 72 65 00 00 02 01 71 01 63 BB B5 00",
+                 false, "48053",
+                 "76 05 01 02 03 04 62 00 62 00 72 65 00 00 02 01 71 01 63 BB B5 00"},
+    TCrcReadCase{"Mismatch", "76 05 01 02 03 04 62 00 62 00 72 65 00 00 02 01 71 01 63 BB B6 00",
+                 true, "48054",
+                 "76 05 01 02 03 04 62 00 62 00 72 65 00 00 02 01 71 01 63 BB B6 00"},
+    TCrcReadCase{"OneValueByte", "76 02 91 62 00 62 00 72 65 00 00 02 01 71 01 62 03 00", false,
+                 "3", "76 02 91 62 00 62 00 72 65 00 00 02 01 71 01 62 03 00"},
+    TCrcReadCase{"SmallCrcInTwoBytes", "76 02 91 62 00 62 00 72 65 00 00 02 01 71 01 63 00 03 00",
+                 false, "3", "76 02 91 62 00 62 00 72 65 00 00 02 01 71 01 62 03 00"},
+    TCrcReadCase{
+        "EightValueBytes",
+        "76 05 01 02 03 04 62 00 62 00 72 65 00 00 02 01 71 01 69 00 00 00 00 00 00 BB B5 00",
+        false, "48053", "76 05 01 02 03 04 62 00 62 00 72 65 00 00 02 01 71 01 63 BB B5 00"},
+    TCrcReadCase{"ZeroWhereTheCrcIsNot",
+                 "76 05 01 02 03 04 62 00 62 00 72 65 00 00 02 01 71 01 62 00 00", true, "0",
+                 "76 05 01 02 03 04 62 00 62 00 72 65 00 00 02 01 71 01 63 BB B5 00"},
+};
+
+TEST(MessageCrcRead, FlagsAMismatchWithoutFailing) {
+  for (const TCrcReadCase& c : CrcReadCases) {
+    SCOPED_TRACE(c.Name);
+    ExpectFlagsAMismatchWithoutFailing(c);
+  }
+}
 
 TEST(MessageCrc, AComputedCrcBelow0x100TakesOneValueByte) {
   // TransactionId 91: the CRC of the window is 3.
@@ -205,54 +202,46 @@ struct TFailureCase {
   TOutcome Outcome;
 };
 
-void PrintTo(const TFailureCase& c, std::ostream* os) {
-  *os << c.Name;
+const TFailureCase PduFailureCases[] = {
+    TFailureCase{"CrcAbove65535",
+                 "76 05 01 02 03 04 62 00 62 00 72 65 00 00 02 01 71 01 64 01 00 00 00",
+                 Plain("\"T_CRC16\" value 65536 out of range")},
+    TFailureCase{
+        "CrcNegativeInEightBytes",
+        "76 05 01 02 03 04 62 00 62 00 72 65 00 00 02 01 71 01 69 FF FF FF FF FF FF FF FF 00",
+        Plain("\"T_CRC16\" value -1 out of range")},
+    TFailureCase{"CrcOfSignedType",
+                 "76 05 01 02 03 04 62 00 62 00 72 65 00 00 02 01 71 01 52 05 00",
+                 PduFault("\"T_CRC16\" illegal TLField", 19)},
+    TFailureCase{"CrcWithoutValueBytes",
+                 "76 05 01 02 03 04 62 00 62 00 72 65 00 00 02 01 71 01 61 00",
+                 PduFault("\"T_CRC16\" illegal TLField", 19)},
+    TFailureCase{"EndByteMissing", "76 05 01 02 03 04 62 00 62 00 72 65 00 00 02 01 71 01 63 BB B5",
+                 PduFault("Wrong encoding in pdu", 21)},
+    TFailureCase{"EndByteMissingAfterAMismatch",
+                 "76 05 01 02 03 04 62 00 62 00 72 65 00 00 02 01 71 01 63 BB B6",
+                 PduFault("Wrong encoding in pdu", 21)},
+    TFailureCase{"EndByteNotZero",
+                 "76 05 01 02 03 04 62 00 62 00 72 65 00 00 02 01 71 01 63 BB B5 01",
+                 PduFault("Expected 0x00 found 0x01", 22)},
+    TFailureCase{"ListOfFive", "75 05 01 02 03 04 62 00 62 00 72 65 00 00 02 01 71 01 63 BB B5 00",
+                 PduFault("\"T_SML_Message\" : Wrong number of elements. Expected=6, found=5.", 1)},
+    TFailureCase{"StrayZeroByte", "00",
+                 PduFault("\"T_SML_Message\" : illegal Sequence TLField 0x00", 1)},
+    TFailureCase{"GroupNoAbove255",
+                 "76 05 01 02 03 04 63 01 00 62 00 72 65 00 00 02 01 71 01 63 BB B5 00",
+                 Plain("\"T_Unsigned8\" value 256 out of range")},
+};
+
+TEST(MessagePduFailure, FailsWithTextAndIndex) {
+  for (const TFailureCase& c : PduFailureCases) {
+    SCOPED_TRACE(c.Name);
+    const std::string bytes = FromHex(c.Pdu);
+    TStringWrapper reader(bytes);
+    EXPECT_EQ(OutcomeOf([&] { T_SML_Message::CreateFromPduStr(xml_SML_Message, reader); }),
+              c.Outcome);
+  }
 }
-
-class MessagePduFailure : public ::testing::TestWithParam<TFailureCase> {};
-
-TEST_P(MessagePduFailure, FailsWithTextAndIndex) {
-  const TFailureCase& c = GetParam();
-  const std::string bytes = FromHex(c.Pdu);
-  TStringWrapper reader(bytes);
-  EXPECT_EQ(OutcomeOf([&] { T_SML_Message::CreateFromPduStr(xml_SML_Message, reader); }),
-            c.Outcome);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MessagePduFailure,
-    ::testing::Values(
-        TFailureCase{"CrcAbove65535",
-                     "76 05 01 02 03 04 62 00 62 00 72 65 00 00 02 01 71 01 64 01 00 00 00",
-                     Plain("\"T_CRC16\" value 65536 out of range")},
-        TFailureCase{
-            "CrcNegativeInEightBytes",
-            "76 05 01 02 03 04 62 00 62 00 72 65 00 00 02 01 71 01 69 FF FF FF FF FF FF FF FF 00",
-            Plain("\"T_CRC16\" value -1 out of range")},
-        TFailureCase{"CrcOfSignedType",
-                     "76 05 01 02 03 04 62 00 62 00 72 65 00 00 02 01 71 01 52 05 00",
-                     PduFault("\"T_CRC16\" illegal TLField", 19)},
-        TFailureCase{"CrcWithoutValueBytes",
-                     "76 05 01 02 03 04 62 00 62 00 72 65 00 00 02 01 71 01 61 00",
-                     PduFault("\"T_CRC16\" illegal TLField", 19)},
-        TFailureCase{"EndByteMissing",
-                     "76 05 01 02 03 04 62 00 62 00 72 65 00 00 02 01 71 01 63 BB B5",
-                     PduFault("Wrong encoding in pdu", 21)},
-        TFailureCase{"EndByteMissingAfterAMismatch",
-                     "76 05 01 02 03 04 62 00 62 00 72 65 00 00 02 01 71 01 63 BB B6",
-                     PduFault("Wrong encoding in pdu", 21)},
-        TFailureCase{"EndByteNotZero",
-                     "76 05 01 02 03 04 62 00 62 00 72 65 00 00 02 01 71 01 63 BB B5 01",
-                     PduFault("Expected 0x00 found 0x01", 22)},
-        TFailureCase{
-            "ListOfFive", "75 05 01 02 03 04 62 00 62 00 72 65 00 00 02 01 71 01 63 BB B5 00",
-            PduFault("\"T_SML_Message\" : Wrong number of elements. Expected=6, found=5.", 1)},
-        TFailureCase{"StrayZeroByte", "00",
-                     PduFault("\"T_SML_Message\" : illegal Sequence TLField 0x00", 1)},
-        TFailureCase{"GroupNoAbove255",
-                     "76 05 01 02 03 04 63 01 00 62 00 72 65 00 00 02 01 71 01 63 BB B5 00",
-                     Plain("\"T_Unsigned8\" value 256 out of range")}),
-    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(MessagePdu, EveryTruncationOfAMessageFailsAtTheEndOfTheData) {
   const std::string whole =
@@ -274,33 +263,27 @@ struct TXmlFailureCase {
   TOutcome Outcome;
 };
 
-void PrintTo(const TXmlFailureCase& c, std::ostream* os) {
-  *os << c.Name;
+const TXmlFailureCase XmlFailureCases[] = {
+    TXmlFailureCase{"CrcNegative", 8, "<CRC16 Value = \"-1\" />",
+                    Plain("\"T_CRC16\" value -1 out of range")},
+    TXmlFailureCase{"CrcAbove65535", 8, "<CRC16 Value = \"65536\" />",
+                    Plain("\"T_CRC16\" value 65536 out of range")},
+    TXmlFailureCase{"CrcBeforeMessageBody", 4, "<CRC16 Value = \"0\" /><MessageBody>",
+                    Plain("Start tag \"MessageBody\" expected")},
+    TXmlFailureCase{"EndMarkerMissing", 9, "", Plain("Start tag \"EndOfSMlMessage\" expected")},
+    TXmlFailureCase{"StopTagMissing", 10, "", Plain("Stop tag \"_SML_Message\" expected")},
+    TXmlFailureCase{"ExtraChildAtTheEnd", 10, "<GroupNo Value = \"0\" /></_SML_Message>",
+                    Plain("Stop tag \"_SML_Message\" expected")},
+};
+
+TEST(MessageXmlFailure, FailsWithTheReadersText) {
+  for (const TXmlFailureCase& c : XmlFailureCases) {
+    SCOPED_TRACE(c.Name);
+    auto lines = ExampleLines;
+    lines.at(static_cast<std::size_t>(c.Line)) = c.Replacement;
+    EXPECT_EQ(OutcomeOf([&] { MessageFromXml(JoinLines(lines)); }), c.Outcome);
+  }
 }
-
-class MessageXmlFailure : public ::testing::TestWithParam<TXmlFailureCase> {};
-
-TEST_P(MessageXmlFailure, FailsWithTheReadersText) {
-  const TXmlFailureCase& c = GetParam();
-  auto lines = ExampleLines;
-  lines.at(static_cast<std::size_t>(c.Line)) = c.Replacement;
-  EXPECT_EQ(OutcomeOf([&] { MessageFromXml(JoinLines(lines)); }), c.Outcome);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MessageXmlFailure,
-    ::testing::Values(
-        TXmlFailureCase{"CrcNegative", 8, "<CRC16 Value = \"-1\" />",
-                        Plain("\"T_CRC16\" value -1 out of range")},
-        TXmlFailureCase{"CrcAbove65535", 8, "<CRC16 Value = \"65536\" />",
-                        Plain("\"T_CRC16\" value 65536 out of range")},
-        TXmlFailureCase{"CrcBeforeMessageBody", 4, "<CRC16 Value = \"0\" /><MessageBody>",
-                        Plain("Start tag \"MessageBody\" expected")},
-        TXmlFailureCase{"EndMarkerMissing", 9, "", Plain("Start tag \"EndOfSMlMessage\" expected")},
-        TXmlFailureCase{"StopTagMissing", 10, "", Plain("Stop tag \"_SML_Message\" expected")},
-        TXmlFailureCase{"ExtraChildAtTheEnd", 10, "<GroupNo Value = \"0\" /></_SML_Message>",
-                        Plain("Stop tag \"_SML_Message\" expected")}),
-    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(MessageDefault, HoldsEveryFieldButABodyWithoutAlternativeAndCannotBeWritten) {
   const auto message = T_SML_Message::Create(xml_SML_Message);

@@ -23,72 +23,74 @@ struct TOctetStringType {
   TXMLId Id;  // a tag under which the type is used
 };
 
-class OctetStringType : public ::testing::TestWithParam<TOctetStringType> {};
-
 TSMLOctetString& Octets(const std::unique_ptr<TBase>& Element) {
   return dynamic_cast<TSMLOctetString&>(*Element);
 }
 
-TEST_P(OctetStringType, ReadsAndWritesBothFormsUnderItsTag) {
-  const TOctetStringType& t = GetParam();
-  EXPECT_STREQ(t.Class->Name, t.Name);
-  EXPECT_FALSE(t.Class->IsChoice);
-  auto created = t.Class->Create(t.Id);
-  EXPECT_STREQ(created->ClassName(), t.Name);
-  EXPECT_EQ(Octets(created).Value, "");
+const TOctetStringType OctetStringTypes[] = {
+    TOctetStringType{"T_OctetString", &ClassOf<T_OctetString>, xmlServerId},
+    TOctetStringType{"T_SML_Signature", &ClassOf<T_SML_Signature>, xmlGlobalSignature},
+    TOctetStringType{"T_SML_ObjReqEntry", &ClassOf<T_SML_ObjReqEntry>, xml_SML_ObjReqEntry},
+};
 
-  const std::string bytes = FromHex("04 61 62 63");
-  TStringWrapper reader(bytes);
-  auto element = t.Class->CreateFromPduStr(t.Id, reader);
-  EXPECT_EQ(element->XMLId, t.Id);
-  EXPECT_EQ(Octets(element).Value, "abc");
-  EXPECT_EQ(ToHex(PduOf(*element)), "04 61 62 63");
-  const std::string tag = XMLIdToStr[t.Id];
-  EXPECT_EQ(XmlOf(*element), "<" + tag + " Value=\"\\abc\" />\r\n");
+TEST(OctetStringType, ReadsAndWritesBothFormsUnderItsTag) {
+  for (const TOctetStringType& t : OctetStringTypes) {
+    SCOPED_TRACE(t.Name);
+    EXPECT_STREQ(t.Class->Name, t.Name);
+    EXPECT_FALSE(t.Class->IsChoice);
+    auto created = t.Class->Create(t.Id);
+    EXPECT_STREQ(created->ClassName(), t.Name);
+    EXPECT_EQ(Octets(created).Value, "");
 
-  TXmlSnippet xml("<" + tag + " Value=\"0x0102\" /><" + tag + " Value=\"\" />");
-  auto fromXml = t.Class->CreateFromXml(t.Id, xml.Parser);
-  EXPECT_EQ(ToHex(Octets(fromXml).Value), "01 02");
-  EXPECT_TRUE(xml.Parser.IsStartTag(t.Id)) << "the reader moves to the next tag";
-  EXPECT_EQ(XmlOf(*fromXml), "<" + tag + " Value=\"0x0102\" />\r\n");
+    const std::string bytes = FromHex("04 61 62 63");
+    TStringWrapper reader(bytes);
+    auto element = t.Class->CreateFromPduStr(t.Id, reader);
+    EXPECT_EQ(element->XMLId, t.Id);
+    EXPECT_EQ(Octets(element).Value, "abc");
+    EXPECT_EQ(ToHex(PduOf(*element)), "04 61 62 63");
+    const std::string tag = XMLIdToStr[t.Id];
+    EXPECT_EQ(XmlOf(*element), "<" + tag + " Value=\"\\abc\" />\r\n");
+
+    TXmlSnippet xml("<" + tag + " Value=\"0x0102\" /><" + tag + " Value=\"\" />");
+    auto fromXml = t.Class->CreateFromXml(t.Id, xml.Parser);
+    EXPECT_EQ(ToHex(Octets(fromXml).Value), "01 02");
+    EXPECT_TRUE(xml.Parser.IsStartTag(t.Id)) << "the reader moves to the next tag";
+    EXPECT_EQ(XmlOf(*fromXml), "<" + tag + " Value=\"0x0102\" />\r\n");
+  }
 }
 
-TEST_P(OctetStringType, FailureTextsCarryItsClassName) {
-  const TOctetStringType& t = GetParam();
-  const std::string name = t.Name;
-  const std::string bytes = FromHex("52 01");
-  TStringWrapper reader(bytes);
-  EXPECT_EQ(OutcomeOf([&] { t.Class->CreateFromPduStr(t.Id, reader); }),
-            Plain("\"" + name + "\" illegal TLField"));
+TEST(OctetStringType, FailureTextsCarryItsClassName) {
+  for (const TOctetStringType& t : OctetStringTypes) {
+    SCOPED_TRACE(t.Name);
+    const std::string name = t.Name;
+    const std::string bytes = FromHex("52 01");
+    TStringWrapper reader(bytes);
+    EXPECT_EQ(OutcomeOf([&] { t.Class->CreateFromPduStr(t.Id, reader); }),
+              Plain("\"" + name + "\" illegal TLField"));
 
-  auto element = t.Class->Create(t.Id);
-  Octets(element).Value = std::string(4093, 'x');
-  TPduWrapper pdu;
-  EXPECT_EQ(OutcomeOf([&] { element->ToPdu(pdu); }),
-            Plain("\"" + name + "\" encoding of string of length 4093 not implemented"));
-  EXPECT_EQ(pdu.Position(), 0);
+    auto element = t.Class->Create(t.Id);
+    Octets(element).Value = std::string(4093, 'x');
+    TPduWrapper pdu;
+    EXPECT_EQ(OutcomeOf([&] { element->ToPdu(pdu); }),
+              Plain("\"" + name + "\" encoding of string of length 4093 not implemented"));
+    EXPECT_EQ(pdu.Position(), 0);
 
-  TXmlSnippet other(R"(<Status Value="\a" />)");
-  EXPECT_EQ(OutcomeOf([&] { t.Class->CreateFromXml(t.Id, other.Parser); }),
-            Plain(std::string("Start tag \"") + XMLIdToStr[t.Id] + "\" expected"));
+    TXmlSnippet other(R"(<Status Value="\a" />)");
+    EXPECT_EQ(OutcomeOf([&] { t.Class->CreateFromXml(t.Id, other.Parser); }),
+              Plain(std::string("Start tag \"") + XMLIdToStr[t.Id] + "\" expected"));
+  }
 }
 
-TEST_P(OctetStringType, AStopTagAfterTheElementIsLeftForTheParent) {
-  const TOctetStringType& t = GetParam();
-  const std::string tag = XMLIdToStr[t.Id];
-  TXmlSnippet xml("<" + tag + " Value=\"\\a\"></" + tag + ">");
-  auto element = t.Class->CreateFromXml(t.Id, xml.Parser);
-  EXPECT_EQ(Octets(element).Value, "a");
-  EXPECT_EQ(xml.Parser.Token(), xtStopTag);
+TEST(OctetStringType, AStopTagAfterTheElementIsLeftForTheParent) {
+  for (const TOctetStringType& t : OctetStringTypes) {
+    SCOPED_TRACE(t.Name);
+    const std::string tag = XMLIdToStr[t.Id];
+    TXmlSnippet xml("<" + tag + " Value=\"\\a\"></" + tag + ">");
+    auto element = t.Class->CreateFromXml(t.Id, xml.Parser);
+    EXPECT_EQ(Octets(element).Value, "a");
+    EXPECT_EQ(xml.Parser.Token(), xtStopTag);
+  }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Types, OctetStringType,
-    ::testing::Values(
-        TOctetStringType{"T_OctetString", &ClassOf<T_OctetString>, xmlServerId},
-        TOctetStringType{"T_SML_Signature", &ClassOf<T_SML_Signature>, xmlGlobalSignature},
-        TOctetStringType{"T_SML_ObjReqEntry", &ClassOf<T_SML_ObjReqEntry>, xml_SML_ObjReqEntry}),
-    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(OctetStringTypes, EmptyValueIsTheSingleByte01) {
   auto element = T_OctetString::Create(xmlServerId);

@@ -29,10 +29,6 @@ struct TWalkCase {
   std::vector<TStep> Steps;  // after SetText, then after each Next
 };
 
-void PrintTo(const TWalkCase& c, std::ostream* os) {
-  *os << c.Name;
-}
-
 const TWalkCase WalkCases[] = {
     // Nothing but the end.
     {"Empty", u"", {{xtEndOfBuffer, 0, 0}, {xtEndOfBuffer, 0, 0}}},
@@ -126,34 +122,31 @@ const TWalkCase WalkCases[] = {
     {"NulAfterAttributeName", u"<A Value\0=\"1\">"s, {{xtUnknown, 8, 0}}},
 };
 
-class ReaderWalk : public ::testing::TestWithParam<TWalkCase> {};
-
-TEST_P(ReaderWalk, TokensAndPositions) {
-  const TWalkCase& c = GetParam();
-  TReaderOver r(c.Text);
-  TXMLParser& p = r.Start();
-  for (std::size_t i = 0; i < c.Steps.size(); ++i) {
-    if (i > 0) p.Next();
-    const TStep& s = c.Steps[i];
-    SCOPED_TRACE("step " + std::to_string(i));
-    EXPECT_EQ(p.Token(), s.Token);
-    EXPECT_EQ(p.NextIdx(), s.NextIdx);
-    EXPECT_EQ(p.LineNr(), s.LineNr);
-    if (s.Tag) {
-      EXPECT_EQ(Narrow(p.State().FTagIdentifier), Narrow(s.Tag));
+TEST(ReaderWalk, TokensAndPositions) {
+  for (const TWalkCase& c : WalkCases) {
+    SCOPED_TRACE(c.Name);
+    TReaderOver r(c.Text);
+    TXMLParser& p = r.Start();
+    for (std::size_t i = 0; i < c.Steps.size(); ++i) {
+      if (i > 0) p.Next();
+      const TStep& s = c.Steps[i];
+      SCOPED_TRACE("step " + std::to_string(i));
+      EXPECT_EQ(p.Token(), s.Token);
+      EXPECT_EQ(p.NextIdx(), s.NextIdx);
+      EXPECT_EQ(p.LineNr(), s.LineNr);
+      if (s.Tag) {
+        EXPECT_EQ(Narrow(p.State().FTagIdentifier), Narrow(s.Tag));
+      }
+      if (s.Full >= 0) {
+        EXPECT_EQ(p.FullElement(), s.Full == 1);
+      }
+      if (s.Attr >= 0) {
+        EXPECT_EQ(p.HasAttribute(), s.Attr == 1);
+      }
+      EXPECT_EQ(p.State().FTokenLen, 0);
     }
-    if (s.Full >= 0) {
-      EXPECT_EQ(p.FullElement(), s.Full == 1);
-    }
-    if (s.Attr >= 0) {
-      EXPECT_EQ(p.HasAttribute(), s.Attr == 1);
-    }
-    EXPECT_EQ(p.State().FTokenLen, 0);
   }
 }
-
-INSTANTIATE_TEST_SUITE_P(Cases, ReaderWalk, ::testing::ValuesIn(WalkCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
 
 // Errors of Next, and where the reader stands after them.
 struct TErrorCase {
@@ -165,10 +158,6 @@ struct TErrorCase {
   int32_t TokenIdx;  // the attribute's name
   bool HasAttribute;
 };
-
-void PrintTo(const TErrorCase& c, std::ostream* os) {
-  *os << c.Name;
-}
 
 const TErrorCase ErrorCases[] = {
     {"UnknownAttributeName", u"<A Foo=\"1\">", "'Foo' unknown identifier", 6, 0, 3, false},
@@ -186,32 +175,29 @@ const TErrorCase ErrorCases[] = {
      24, true},
 };
 
-class ReaderError : public ::testing::TestWithParam<TErrorCase> {};
-
-TEST_P(ReaderError, TextAndPosition) {
-  const TErrorCase& c = GetParam();
-  TReaderOver r(c.Text);
-  std::string message = r.StartError();
-  for (int i = 0; i < 10 && message == "<no error>"; ++i)
-    message = ErrorText([&] { r.Parser.Next(); });
-  EXPECT_EQ(message, c.Message);
-  EXPECT_EQ(r.Parser.NextIdx(), c.NextIdx);
-  EXPECT_EQ(r.Parser.LineNr(), c.LineNr);
-  EXPECT_EQ(r.Parser.Token(), xtUnknown);
-  EXPECT_EQ(r.Parser.State().FTokenIdx, c.TokenIdx);
-  EXPECT_EQ(r.Parser.HasAttribute(), c.HasAttribute);
-  // The name is recorded before it is looked up; the value is cleared
-  // before its quote is checked.
-  if (!c.HasAttribute) {
-    const std::u16string name = c.Text.substr(c.TokenIdx, c.NextIdx - c.TokenIdx);
-    EXPECT_EQ(Narrow(r.Parser.State().FAttribIdentifier), Narrow(name));
-  } else {
-    EXPECT_TRUE(r.Parser.State().FAttribValue.empty());
+TEST(ReaderError, TextAndPosition) {
+  for (const TErrorCase& c : ErrorCases) {
+    SCOPED_TRACE(c.Name);
+    TReaderOver r(c.Text);
+    std::string message = r.StartError();
+    for (int i = 0; i < 10 && message == "<no error>"; ++i)
+      message = ErrorText([&] { r.Parser.Next(); });
+    EXPECT_EQ(message, c.Message);
+    EXPECT_EQ(r.Parser.NextIdx(), c.NextIdx);
+    EXPECT_EQ(r.Parser.LineNr(), c.LineNr);
+    EXPECT_EQ(r.Parser.Token(), xtUnknown);
+    EXPECT_EQ(r.Parser.State().FTokenIdx, c.TokenIdx);
+    EXPECT_EQ(r.Parser.HasAttribute(), c.HasAttribute);
+    // The name is recorded before it is looked up; the value is cleared
+    // before its quote is checked.
+    if (!c.HasAttribute) {
+      const std::u16string name = c.Text.substr(c.TokenIdx, c.NextIdx - c.TokenIdx);
+      EXPECT_EQ(Narrow(r.Parser.State().FAttribIdentifier), Narrow(name));
+    } else {
+      EXPECT_TRUE(r.Parser.State().FAttribValue.empty());
+    }
   }
 }
-
-INSTANTIATE_TEST_SUITE_P(Cases, ReaderError, ::testing::ValuesIn(ErrorCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Reader, FreshReader) {
   TXMLParser p;

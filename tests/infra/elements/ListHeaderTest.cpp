@@ -61,52 +61,50 @@ struct TExpectCase {
   int64_t IndexAfter;  // reader index after a success
 };
 
-class StructureHeaderRead : public ::testing::TestWithParam<TExpectCase> {};
-
-TEST_P(StructureHeaderRead, AcceptsOrRefusesWithTextAndIndex) {
-  const TExpectCase& c = GetParam();
-  const std::string bytes = FromHex(c.Bytes);
-  TStringWrapper reader(bytes);
-  const TProbe probe(xmlNull);
-  EXPECT_EQ(OutcomeOf([&] { probe.ExpectSMLSequence(reader, c.Expected); }), c.Outcome);
-  if (c.Outcome.Kind == TOutcome::okNone) {
-    EXPECT_EQ(reader.Index(), c.IndexAfter);
-  }
-}
-
 const std::string WrongNumber = "\"T_Probe\" : Wrong number of elements. Expected=";
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StructureHeaderRead,
-    ::testing::Values(
-        TExpectCase{"OneByte", 6, "76 99", NoFailure(), 2},
-        TExpectCase{"TwoBytesWhereOneWouldDo", 6, "F0 06 99", NoFailure(), 3},
-        TExpectCase{"SecondByteTypeBitsIgnored", 6, "F0 16", NoFailure(), 3},
-        TExpectCase{"SecondByteAllTypeBitsIgnored", 6, "F0 76", NoFailure(), 3},
-        TExpectCase{"Empty", 0, "70", NoFailure(), 2},
-        TExpectCase{"Fifteen", 15, "7F", NoFailure(), 2},
-        TExpectCase{"TwentyThree", 23, "F1 07", NoFailure(), 3},
-        TExpectCase{"Largest", 255, "FF 0F", NoFailure(), 3},
-        TExpectCase{"FewerElements", 6, "75",
-                    PduError(WrongNumber + "6, found=5. at byte index 1", 1), 0},
-        TExpectCase{"TwoByteCountDiffers", 23, "77",
-                    PduError(WrongNumber + "23, found=7. at byte index 1", 1), 0},
-        TExpectCase{"HighNibbleCountsSixteen", 6, "F6 00",
-                    PduError(WrongNumber + "6, found=96. at byte index 2", 2), 0},
-        TExpectCase{"UnsignedTypeIsNoList", 6, "66",
-                    PduError("\"T_Probe\" : illegal Sequence TLField 0x66 at byte index 1", 1), 0},
-        TExpectCase{"OctetStringTypeIsNoList", 6, "06",
-                    PduError("\"T_Probe\" : illegal Sequence TLField 0x06 at byte index 1", 1), 0},
-        TExpectCase{"HexDigitsUpperCase", 6, "AB",
-                    PduError("\"T_Probe\" : illegal Sequence TLField 0xAB at byte index 1", 1), 0},
-        TExpectCase{"TypeBitsOfFirstByteCount", 6, "E6 00",
-                    PduError("\"T_Probe\" : illegal Sequence TLField 0xE6 at byte index 1", 1), 0},
-        TExpectCase{"ThirdHeaderByte", 6, "F0 86",
-                    PduError("\"T_Probe\" TLField too long at byte index 2", 2), 0},
-        TExpectCase{"NoByte", 6, "", PduError("Wrong encoding in pdu at byte index 0", 0), 0},
-        TExpectCase{"SecondByteMissing", 6, "F0",
-                    PduError("Wrong encoding in pdu at byte index 1", 1), 0}),
-    [](const auto& info) { return std::string(info.param.Name); });
+const TExpectCase HeaderCases[] = {
+    TExpectCase{"OneByte", 6, "76 99", NoFailure(), 2},
+    TExpectCase{"TwoBytesWhereOneWouldDo", 6, "F0 06 99", NoFailure(), 3},
+    TExpectCase{"SecondByteTypeBitsIgnored", 6, "F0 16", NoFailure(), 3},
+    TExpectCase{"SecondByteAllTypeBitsIgnored", 6, "F0 76", NoFailure(), 3},
+    TExpectCase{"Empty", 0, "70", NoFailure(), 2},
+    TExpectCase{"Fifteen", 15, "7F", NoFailure(), 2},
+    TExpectCase{"TwentyThree", 23, "F1 07", NoFailure(), 3},
+    TExpectCase{"Largest", 255, "FF 0F", NoFailure(), 3},
+    TExpectCase{"FewerElements", 6, "75", PduError(WrongNumber + "6, found=5. at byte index 1", 1),
+                0},
+    TExpectCase{"TwoByteCountDiffers", 23, "77",
+                PduError(WrongNumber + "23, found=7. at byte index 1", 1), 0},
+    TExpectCase{"HighNibbleCountsSixteen", 6, "F6 00",
+                PduError(WrongNumber + "6, found=96. at byte index 2", 2), 0},
+    TExpectCase{"UnsignedTypeIsNoList", 6, "66",
+                PduError("\"T_Probe\" : illegal Sequence TLField 0x66 at byte index 1", 1), 0},
+    TExpectCase{"OctetStringTypeIsNoList", 6, "06",
+                PduError("\"T_Probe\" : illegal Sequence TLField 0x06 at byte index 1", 1), 0},
+    TExpectCase{"HexDigitsUpperCase", 6, "AB",
+                PduError("\"T_Probe\" : illegal Sequence TLField 0xAB at byte index 1", 1), 0},
+    TExpectCase{"TypeBitsOfFirstByteCount", 6, "E6 00",
+                PduError("\"T_Probe\" : illegal Sequence TLField 0xE6 at byte index 1", 1), 0},
+    TExpectCase{"ThirdHeaderByte", 6, "F0 86",
+                PduError("\"T_Probe\" TLField too long at byte index 2", 2), 0},
+    TExpectCase{"NoByte", 6, "", PduError("Wrong encoding in pdu at byte index 0", 0), 0},
+    TExpectCase{"SecondByteMissing", 6, "F0", PduError("Wrong encoding in pdu at byte index 1", 1),
+                0},
+};
+
+TEST(StructureHeaderRead, AcceptsOrRefusesWithTextAndIndex) {
+  for (const TExpectCase& c : HeaderCases) {
+    SCOPED_TRACE(c.Name);
+    const std::string bytes = FromHex(c.Bytes);
+    TStringWrapper reader(bytes);
+    const TProbe probe(xmlNull);
+    EXPECT_EQ(OutcomeOf([&] { probe.ExpectSMLSequence(reader, c.Expected); }), c.Outcome);
+    if (c.Outcome.Kind == TOutcome::okNone) {
+      EXPECT_EQ(reader.Index(), c.IndexAfter);
+    }
+  }
+}
 
 TEST(StructureHeader, ByteIndexCountsFromTheStartOfTheBlock) {
   const std::string bytes = FromHex("01 02 03 F0 86");

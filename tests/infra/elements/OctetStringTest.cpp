@@ -26,10 +26,8 @@ std::string Filler(std::size_t n) {
   return s;
 }
 
-class OctetStringPduRead : public ::testing::TestWithParam<TPduReadCase> {};
-
-TEST_P(OctetStringPduRead, ReadsTheTLFieldAndExactlyItsValueBytes) {
-  const TPduReadCase& c = GetParam();
+// One case of the table; a fatal failure ends this case only.
+void ExpectReadsTheTLFieldAndExactlyItsValueBytes(const TPduReadCase& c) {
   TStringWrapper reader(c.Bytes);
   std::unique_ptr<TProbeOctets> element;
   EXPECT_EQ(OutcomeOf([&] { element = TProbeOctets::CreateFromPduStr(xmlServerId, reader); }),
@@ -44,41 +42,44 @@ TEST_P(OctetStringPduRead, ReadsTheTLFieldAndExactlyItsValueBytes) {
 const std::string WrongEncoding = "Wrong encoding in pdu at byte index ";
 const std::string IllegalTL = "\"T_ProbeOctets\" illegal TLField";
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OctetStringPduRead,
-    ::testing::Values(
-        TPduReadCase{"EmptyMarker", FromHex("01 99"), "", 1, NoFailure()},
-        TPduReadCase{"LengthZero", FromHex("00 99"), "", 1, NoFailure()},
-        TPduReadCase{"EmptyWithTwoTLBytes", FromHex("80 01 99"), "", 2, NoFailure()},
-        TPduReadCase{"TwoTLBytesLengthZero", FromHex("80 00 99"), "", 2, NoFailure()},
-        TPduReadCase{"OneByte", FromHex("02 41 99"), "41", 2, NoFailure()},
-        TPduReadCase{"TenBytes", FromHex("0B") + Filler(10), ToHex(Filler(10)), 11, NoFailure()},
-        TPduReadCase{"FourteenBytes", FromHex("0F") + Filler(14) + "x", ToHex(Filler(14)), 15,
-                     NoFailure()},
-        TPduReadCase{"NeedlessSecondTLByte", FromHex("80 05 AA BB CC 99"), "AA BB CC", 5,
-                     NoFailure()},
-        TPduReadCase{"SecondByteTypeBitsIgnored", FromHex("81 71") + Filler(15), ToHex(Filler(15)),
-                     17, NoFailure()},
-        TPduReadCase{"ThreeTLBytes", FromHex("81 80 01") + Filler(254), ToHex(Filler(254)), 257,
-                     NoFailure()},
-        // A length with bit 31 set is negative: nothing more is read.
-        TPduReadCase{"LengthBit31", FromHex("88 80 80 80 80 80 80 00 41"), "", 8, NoFailure()},
-        TPduReadCase{"LengthAllOnes", FromHex("8F 8F 8F 8F 8F 8F 8F 0F 41"), "", 8, NoFailure()},
-        // Nibbles beyond 32 bits are lost: 0x10000000FF counts as 255.
-        TPduReadCase{"LengthWraps", FromHex("81 80 80 80 80 80 80 80 8F 0F") + Filler(245),
-                     ToHex(Filler(245)), 255, NoFailure()},
-        TPduReadCase{"ManyTLBytes", std::string(40, '\x80') + FromHex("00 41"), "", 41,
-                     NoFailure()},
-        TPduReadCase{"TypeBoolean", FromHex("42 01"), "", 0, Plain(IllegalTL)},
-        TPduReadCase{"TypeSigned", FromHex("45"), "", 0, Plain(IllegalTL)},
-        TPduReadCase{"TypeList", FromHex("72"), "", 0, Plain(IllegalTL)},
-        TPduReadCase{"TypeBitsWithMoreBit", FromHex("90 02"), "", 0, Plain(IllegalTL)},
-        TPduReadCase{"NoByte", "", "", 0, PduError(WrongEncoding + "0", 0)},
-        TPduReadCase{"TLFieldCutOff", FromHex("81"), "", 0, PduError(WrongEncoding + "1", 1)},
-        TPduReadCase{"ValueCutOff", FromHex("05 41 42"), "", 0, PduError(WrongEncoding + "3", 3)},
-        TPduReadCase{"HugeLength", FromHex("87 8F 8F 8F 8F 8F 8F 0F 41 42"), "", 0,
-                     PduError(WrongEncoding + "10", 10)}),
-    [](const auto& info) { return std::string(info.param.Name); });
+const TPduReadCase PduReadCases[] = {
+    TPduReadCase{"EmptyMarker", FromHex("01 99"), "", 1, NoFailure()},
+    TPduReadCase{"LengthZero", FromHex("00 99"), "", 1, NoFailure()},
+    TPduReadCase{"EmptyWithTwoTLBytes", FromHex("80 01 99"), "", 2, NoFailure()},
+    TPduReadCase{"TwoTLBytesLengthZero", FromHex("80 00 99"), "", 2, NoFailure()},
+    TPduReadCase{"OneByte", FromHex("02 41 99"), "41", 2, NoFailure()},
+    TPduReadCase{"TenBytes", FromHex("0B") + Filler(10), ToHex(Filler(10)), 11, NoFailure()},
+    TPduReadCase{"FourteenBytes", FromHex("0F") + Filler(14) + "x", ToHex(Filler(14)), 15,
+                 NoFailure()},
+    TPduReadCase{"NeedlessSecondTLByte", FromHex("80 05 AA BB CC 99"), "AA BB CC", 5, NoFailure()},
+    TPduReadCase{"SecondByteTypeBitsIgnored", FromHex("81 71") + Filler(15), ToHex(Filler(15)), 17,
+                 NoFailure()},
+    TPduReadCase{"ThreeTLBytes", FromHex("81 80 01") + Filler(254), ToHex(Filler(254)), 257,
+                 NoFailure()},
+    // A length with bit 31 set is negative: nothing more is read.
+    TPduReadCase{"LengthBit31", FromHex("88 80 80 80 80 80 80 00 41"), "", 8, NoFailure()},
+    TPduReadCase{"LengthAllOnes", FromHex("8F 8F 8F 8F 8F 8F 8F 0F 41"), "", 8, NoFailure()},
+    // Nibbles beyond 32 bits are lost: 0x10000000FF counts as 255.
+    TPduReadCase{"LengthWraps", FromHex("81 80 80 80 80 80 80 80 8F 0F") + Filler(245),
+                 ToHex(Filler(245)), 255, NoFailure()},
+    TPduReadCase{"ManyTLBytes", std::string(40, '\x80') + FromHex("00 41"), "", 41, NoFailure()},
+    TPduReadCase{"TypeBoolean", FromHex("42 01"), "", 0, Plain(IllegalTL)},
+    TPduReadCase{"TypeSigned", FromHex("45"), "", 0, Plain(IllegalTL)},
+    TPduReadCase{"TypeList", FromHex("72"), "", 0, Plain(IllegalTL)},
+    TPduReadCase{"TypeBitsWithMoreBit", FromHex("90 02"), "", 0, Plain(IllegalTL)},
+    TPduReadCase{"NoByte", "", "", 0, PduError(WrongEncoding + "0", 0)},
+    TPduReadCase{"TLFieldCutOff", FromHex("81"), "", 0, PduError(WrongEncoding + "1", 1)},
+    TPduReadCase{"ValueCutOff", FromHex("05 41 42"), "", 0, PduError(WrongEncoding + "3", 3)},
+    TPduReadCase{"HugeLength", FromHex("87 8F 8F 8F 8F 8F 8F 0F 41 42"), "", 0,
+                 PduError(WrongEncoding + "10", 10)},
+};
+
+TEST(OctetStringPduRead, ReadsTheTLFieldAndExactlyItsValueBytes) {
+  for (const TPduReadCase& c : PduReadCases) {
+    SCOPED_TRACE(c.Name);
+    ExpectReadsTheTLFieldAndExactlyItsValueBytes(c);
+  }
+}
 
 TEST(OctetStringPdu, ByteIndexOfACutOffValueCountsFromTheStartOfTheBlock) {
   const std::string bytes = FromHex("EE FF 05 41 42");
@@ -142,10 +143,8 @@ struct TXmlReadCase {
   TOutcome Outcome;
 };
 
-class OctetStringXmlRead : public ::testing::TestWithParam<TXmlReadCase> {};
-
-TEST_P(OctetStringXmlRead, TakesTextFormOrHexForm) {
-  const TXmlReadCase& c = GetParam();
+// One case of the table; a fatal failure ends this case only.
+void ExpectTakesTextFormOrHexForm(const TXmlReadCase& c) {
   TXmlSnippet xml(u"<ServerId Value=\"" + c.Attribute + u"\" /><UserName Value=\"\" />");
   std::unique_ptr<TProbeOctets> element;
   EXPECT_EQ(OutcomeOf([&] { element = TProbeOctets::CreateFromXml(xmlServerId, xml.Parser); }),
@@ -160,37 +159,42 @@ const TOutcome Unexpected = Plain("Unexpected attribute value");
 const TOutcome Missing = Plain("HexStrToByteStr: Hex-character missing");
 const TOutcome IllegalHex = Plain("Illegal hex-character");
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OctetStringXmlRead,
-    ::testing::Values(
-        TXmlReadCase{"Empty", u"", "", NoFailure()},
-        TXmlReadCase{"LoneBackslash", u"\\", "", NoFailure()},
-        TXmlReadCase{"LonePrefix", u"0x", "", NoFailure()},
-        TXmlReadCase{"LonePrefixUpper", u"0X", "", NoFailure()},
-        TXmlReadCase{"Text", u"\\abc", "61 62 63", NoFailure()},
-        TXmlReadCase{"TextHoldingHex", u"\\0x12", "30 78 31 32", NoFailure()},
-        TXmlReadCase{"TextBlank", u"\\ ", "20", NoFailure()},
-        TXmlReadCase{"TextBackslashes", u"\\\\\\", "5C 5C", NoFailure()},
-        TXmlReadCase{"TextTakenLiterally", u"\\&amp;<>", "26 61 6D 70 3B 3C 3E", NoFailure()},
-        TXmlReadCase{"TextThroughCodePage", u"\\\u20AC\u00E4\u0178", "80 E4 9F", NoFailure()},
-        TXmlReadCase{"TextOutsideCodePage", u"\\\u0100", "3F", NoFailure()},
-        TXmlReadCase{"Hex", u"0X0a1b", "0A 1B", NoFailure()},
-        TXmlReadCase{"HexBlanksAnywhere", u"0x 0a 1 b ", "0A 1B", NoFailure()},
-        TXmlReadCase{"HexOnlyBlanks", u"0x   ", "", NoFailure()},
-        TXmlReadCase{"HexAllBytes", u"0x00FF7f80", "00 FF 7F 80", NoFailure()},
-        TXmlReadCase{"HexOddDigits", u"0x123", "", Missing},
-        TXmlReadCase{"HexBadDigit", u"0x0g", "", IllegalHex},
-        TXmlReadCase{"HexBadDigitBeforeMissing", u"0xg12", "", IllegalHex},
-        TXmlReadCase{"HexSingleBadDigit", u"0xg", "", Missing},
-        TXmlReadCase{"HexTab", u"0x0\t1", "", IllegalHex},
-        TXmlReadCase{"HexSecondPrefix", u"0x0x12", "", IllegalHex},
-        TXmlReadCase{"LeadingBlank", u" 0x12", "", Unexpected},
-        TXmlReadCase{"PlainLetters", u"abc", "", Unexpected},
-        TXmlReadCase{"PrefixWithoutZero", u"x12", "", Unexpected},
-        TXmlReadCase{"LoneZero", u"0", "", Unexpected},
-        TXmlReadCase{"Decimal", u"12", "", Unexpected},
-        TXmlReadCase{"Slash", u"/abc", "", Unexpected}),
-    [](const auto& info) { return std::string(info.param.Name); });
+const TXmlReadCase XmlReadCases[] = {
+    TXmlReadCase{"Empty", u"", "", NoFailure()},
+    TXmlReadCase{"LoneBackslash", u"\\", "", NoFailure()},
+    TXmlReadCase{"LonePrefix", u"0x", "", NoFailure()},
+    TXmlReadCase{"LonePrefixUpper", u"0X", "", NoFailure()},
+    TXmlReadCase{"Text", u"\\abc", "61 62 63", NoFailure()},
+    TXmlReadCase{"TextHoldingHex", u"\\0x12", "30 78 31 32", NoFailure()},
+    TXmlReadCase{"TextBlank", u"\\ ", "20", NoFailure()},
+    TXmlReadCase{"TextBackslashes", u"\\\\\\", "5C 5C", NoFailure()},
+    TXmlReadCase{"TextTakenLiterally", u"\\&amp;<>", "26 61 6D 70 3B 3C 3E", NoFailure()},
+    TXmlReadCase{"TextThroughCodePage", u"\\\u20AC\u00E4\u0178", "80 E4 9F", NoFailure()},
+    TXmlReadCase{"TextOutsideCodePage", u"\\\u0100", "3F", NoFailure()},
+    TXmlReadCase{"Hex", u"0X0a1b", "0A 1B", NoFailure()},
+    TXmlReadCase{"HexBlanksAnywhere", u"0x 0a 1 b ", "0A 1B", NoFailure()},
+    TXmlReadCase{"HexOnlyBlanks", u"0x   ", "", NoFailure()},
+    TXmlReadCase{"HexAllBytes", u"0x00FF7f80", "00 FF 7F 80", NoFailure()},
+    TXmlReadCase{"HexOddDigits", u"0x123", "", Missing},
+    TXmlReadCase{"HexBadDigit", u"0x0g", "", IllegalHex},
+    TXmlReadCase{"HexBadDigitBeforeMissing", u"0xg12", "", IllegalHex},
+    TXmlReadCase{"HexSingleBadDigit", u"0xg", "", Missing},
+    TXmlReadCase{"HexTab", u"0x0\t1", "", IllegalHex},
+    TXmlReadCase{"HexSecondPrefix", u"0x0x12", "", IllegalHex},
+    TXmlReadCase{"LeadingBlank", u" 0x12", "", Unexpected},
+    TXmlReadCase{"PlainLetters", u"abc", "", Unexpected},
+    TXmlReadCase{"PrefixWithoutZero", u"x12", "", Unexpected},
+    TXmlReadCase{"LoneZero", u"0", "", Unexpected},
+    TXmlReadCase{"Decimal", u"12", "", Unexpected},
+    TXmlReadCase{"Slash", u"/abc", "", Unexpected},
+};
+
+TEST(OctetStringXmlRead, TakesTextFormOrHexForm) {
+  for (const TXmlReadCase& c : XmlReadCases) {
+    SCOPED_TRACE(c.Name);
+    ExpectTakesTextFormOrHexForm(c);
+  }
+}
 
 TEST(OctetStringXml, EveryByteButNulAndQuoteSurvivesTheTextFormThroughTheCodePage) {
   std::string bytes;

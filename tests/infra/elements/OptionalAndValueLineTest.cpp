@@ -22,10 +22,8 @@ struct TOptionalCase {
   TXMLId NextTag;
 };
 
-class OptionalElementRead : public ::testing::TestWithParam<TOptionalCase> {};
-
-TEST_P(OptionalElementRead, TakesTheFieldBareOrWrappedOrLeavesTheReader) {
-  const TOptionalCase& c = GetParam();
+// One case of the table; a fatal failure ends this case only.
+void ExpectTakesTheFieldBareOrWrappedOrLeavesTheReader(const TOptionalCase& c) {
   TXmlSnippet xml(c.Xml);
   const int32_t before = xml.Parser.NextIdx();
   std::unique_ptr<TBase> element;
@@ -50,33 +48,35 @@ TEST_P(OptionalElementRead, TakesTheFieldBareOrWrappedOrLeavesTheReader) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OptionalElementRead,
-    ::testing::Values(
-        TOptionalCase{"Bare", R"(<ServerId Value="\ab" /><UserName Value="" />)", NoFailure(), true,
-                      false, xtStartTag, xmlUserName},
-        TOptionalCase{"Wrapped",
-                      R"(<Optional><ServerId Value="\ab" /></Optional><UserName Value="" />)",
-                      NoFailure(), true, true, xtStartTag, xmlUserName},
-        TOptionalCase{"WrapperInOtherCase", R"(<optional> <ServerId Value="\ab"/> </OPTIONAL>)",
-                      NoFailure(), true, true, xtEndOfBuffer, xmlNull},
-        TOptionalCase{"OtherField", R"(<UserName Value="\ab" />)", NoFailure(), false, false,
-                      xtStartTag, xmlUserName},
-        TOptionalCase{"ParentStopTag", "</ServerId>", NoFailure(), false, false, xtStopTag,
-                      xmlNull},
-        TOptionalCase{"EndOfText", "", NoFailure(), false, false, xtEndOfBuffer, xmlNull},
-        TOptionalCase{"TextInstead", "ServerId", NoFailure(), false, false, xtUnknown, xmlNull},
-        TOptionalCase{"UnknownTagName", "<Bogus />", Plain("'Bogus' unknown identifier"), false,
-                      false, xtUnknown, xmlNull},
-        TOptionalCase{"WrapperAroundAnotherField",
-                      R"(<Optional><UserName Value="\ab" /></Optional>)",
-                      Plain("Start tag \"ServerId\" expected"), false, false, xtUnknown, xmlNull},
-        TOptionalCase{"WrapperNotClosed",
-                      R"(<Optional><ServerId Value="\ab" /><UserName Value="" />)",
-                      Plain("Stop tag \"Optional\" expected"), false, false, xtUnknown, xmlNull},
-        TOptionalCase{"WrapperAtEndOfText", "<Optional>", Plain("Start tag \"ServerId\" expected"),
-                      false, false, xtUnknown, xmlNull}),
-    [](const auto& info) { return std::string(info.param.Name); });
+const TOptionalCase OptionalCases[] = {
+    TOptionalCase{"Bare", R"(<ServerId Value="\ab" /><UserName Value="" />)", NoFailure(), true,
+                  false, xtStartTag, xmlUserName},
+    TOptionalCase{"Wrapped",
+                  R"(<Optional><ServerId Value="\ab" /></Optional><UserName Value="" />)",
+                  NoFailure(), true, true, xtStartTag, xmlUserName},
+    TOptionalCase{"WrapperInOtherCase", R"(<optional> <ServerId Value="\ab"/> </OPTIONAL>)",
+                  NoFailure(), true, true, xtEndOfBuffer, xmlNull},
+    TOptionalCase{"OtherField", R"(<UserName Value="\ab" />)", NoFailure(), false, false,
+                  xtStartTag, xmlUserName},
+    TOptionalCase{"ParentStopTag", "</ServerId>", NoFailure(), false, false, xtStopTag, xmlNull},
+    TOptionalCase{"EndOfText", "", NoFailure(), false, false, xtEndOfBuffer, xmlNull},
+    TOptionalCase{"TextInstead", "ServerId", NoFailure(), false, false, xtUnknown, xmlNull},
+    TOptionalCase{"UnknownTagName", "<Bogus />", Plain("'Bogus' unknown identifier"), false, false,
+                  xtUnknown, xmlNull},
+    TOptionalCase{"WrapperAroundAnotherField", R"(<Optional><UserName Value="\ab" /></Optional>)",
+                  Plain("Start tag \"ServerId\" expected"), false, false, xtUnknown, xmlNull},
+    TOptionalCase{"WrapperNotClosed", R"(<Optional><ServerId Value="\ab" /><UserName Value="" />)",
+                  Plain("Stop tag \"Optional\" expected"), false, false, xtUnknown, xmlNull},
+    TOptionalCase{"WrapperAtEndOfText", "<Optional>", Plain("Start tag \"ServerId\" expected"),
+                  false, false, xtUnknown, xmlNull},
+};
+
+TEST(OptionalElementRead, TakesTheFieldBareOrWrappedOrLeavesTheReader) {
+  for (const TOptionalCase& c : OptionalCases) {
+    SCOPED_TRACE(c.Name);
+    ExpectTakesTheFieldBareOrWrappedOrLeavesTheReader(c);
+  }
+}
 
 TEST(OptionalToXml, WritesNothingForAnAbsentField) {
   TScriptStream stream;

@@ -93,10 +93,8 @@ std::string Empties(std::size_t n) {
   return std::string(n, '\x01');
 }
 
-class SequenceOfPduRead : public ::testing::TestWithParam<TPduReadCase> {};
-
-TEST_P(SequenceOfPduRead, ReadsTheCountAndThatManyElements) {
-  const TPduReadCase& c = GetParam();
+// One case of the table; a fatal failure ends this case only.
+void ExpectReadsTheCountAndThatManyElements(const TPduReadCase& c) {
   TStringWrapper reader(c.Bytes);
   std::unique_ptr<TProbeList> list;
   EXPECT_EQ(OutcomeOf([&] { list = TProbeList::CreateFromPduStr(xml_ListOf_OctetString, reader); }),
@@ -108,37 +106,38 @@ TEST_P(SequenceOfPduRead, ReadsTheCountAndThatManyElements) {
   for (const auto& e : list->Elements) EXPECT_EQ(e->XMLId, xml_OctetString);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SequenceOfPduRead,
-    ::testing::Values(
-        TPduReadCase{"Empty", FromHex("70 01"), 0, 1, NoFailure()},
-        TPduReadCase{"Two", FromHex("72 01 01 01"), 2, 3, NoFailure()},
-        TPduReadCase{"Fifteen", FromHex("7F") + Empties(15), 15, 16, NoFailure()},
-        TPduReadCase{"NeedlessSecondTLByte", FromHex("F0 05") + Empties(5), 5, 7, NoFailure()},
-        TPduReadCase{"SecondByteTypeBitsIgnored", FromHex("F1 75") + Empties(21), 21, 23,
-                     NoFailure()},
-        TPduReadCase{"FourTLBytes", FromHex("F1 80 80 00") + Empties(4096), 4096, 4100,
-                     NoFailure()},
-        TPduReadCase{"CountBit31", FromHex("F8 80 80 80 80 80 80 00 01"), 0, 8, NoFailure()},
-        TPduReadCase{"CountAllOnes", FromHex("FF 8F 8F 8F 8F 8F 8F 0F 01"), 0, 8, NoFailure()},
-        // Nibbles beyond 32 bits are lost: 0x100000002 counts as 2.
-        TPduReadCase{"CountWraps", FromHex("F1 80 80 80 80 80 80 80 02 01 01 01"), 2, 11,
-                     NoFailure()},
-        TPduReadCase{"UnsignedType", FromHex("65"), 0, 0, Plain("\"T_ProbeList\" illegal TLField")},
-        TPduReadCase{"OctetStringType", FromHex("05"), 0, 0,
-                     Plain("\"T_ProbeList\" illegal TLField")},
-        TPduReadCase{"TypeBitsOfFirstByteCount", FromHex("E2 01 01"), 0, 0,
-                     Plain("\"T_ProbeList\" illegal TLField")},
-        TPduReadCase{"NoByte", "", 0, 0, PduError("Wrong encoding in pdu at byte index 0", 0)},
-        TPduReadCase{"TLFieldCutOff", FromHex("F1"), 0, 0,
-                     PduError("Wrong encoding in pdu at byte index 1", 1)},
-        TPduReadCase{"FewerElementsThanCounted", FromHex("73 01 01"), 0, 0,
-                     PduError("Wrong encoding in pdu at byte index 3", 3)},
-        TPduReadCase{"HugeCount", FromHex("F7 8F 8F 8F 8F 8F 8F 0F 01 01"), 0, 0,
-                     PduError("Wrong encoding in pdu at byte index 10", 10)},
-        TPduReadCase{"ElementFails", FromHex("72 02 41 45"), 0, 0,
-                     Plain("\"T_ProbeOctets\" illegal TLField")}),
-    [](const auto& info) { return std::string(info.param.Name); });
+const TPduReadCase PduReadCases[] = {
+    TPduReadCase{"Empty", FromHex("70 01"), 0, 1, NoFailure()},
+    TPduReadCase{"Two", FromHex("72 01 01 01"), 2, 3, NoFailure()},
+    TPduReadCase{"Fifteen", FromHex("7F") + Empties(15), 15, 16, NoFailure()},
+    TPduReadCase{"NeedlessSecondTLByte", FromHex("F0 05") + Empties(5), 5, 7, NoFailure()},
+    TPduReadCase{"SecondByteTypeBitsIgnored", FromHex("F1 75") + Empties(21), 21, 23, NoFailure()},
+    TPduReadCase{"FourTLBytes", FromHex("F1 80 80 00") + Empties(4096), 4096, 4100, NoFailure()},
+    TPduReadCase{"CountBit31", FromHex("F8 80 80 80 80 80 80 00 01"), 0, 8, NoFailure()},
+    TPduReadCase{"CountAllOnes", FromHex("FF 8F 8F 8F 8F 8F 8F 0F 01"), 0, 8, NoFailure()},
+    // Nibbles beyond 32 bits are lost: 0x100000002 counts as 2.
+    TPduReadCase{"CountWraps", FromHex("F1 80 80 80 80 80 80 80 02 01 01 01"), 2, 11, NoFailure()},
+    TPduReadCase{"UnsignedType", FromHex("65"), 0, 0, Plain("\"T_ProbeList\" illegal TLField")},
+    TPduReadCase{"OctetStringType", FromHex("05"), 0, 0, Plain("\"T_ProbeList\" illegal TLField")},
+    TPduReadCase{"TypeBitsOfFirstByteCount", FromHex("E2 01 01"), 0, 0,
+                 Plain("\"T_ProbeList\" illegal TLField")},
+    TPduReadCase{"NoByte", "", 0, 0, PduError("Wrong encoding in pdu at byte index 0", 0)},
+    TPduReadCase{"TLFieldCutOff", FromHex("F1"), 0, 0,
+                 PduError("Wrong encoding in pdu at byte index 1", 1)},
+    TPduReadCase{"FewerElementsThanCounted", FromHex("73 01 01"), 0, 0,
+                 PduError("Wrong encoding in pdu at byte index 3", 3)},
+    TPduReadCase{"HugeCount", FromHex("F7 8F 8F 8F 8F 8F 8F 0F 01 01"), 0, 0,
+                 PduError("Wrong encoding in pdu at byte index 10", 10)},
+    TPduReadCase{"ElementFails", FromHex("72 02 41 45"), 0, 0,
+                 Plain("\"T_ProbeOctets\" illegal TLField")},
+};
+
+TEST(SequenceOfPduRead, ReadsTheCountAndThatManyElements) {
+  for (const TPduReadCase& c : PduReadCases) {
+    SCOPED_TRACE(c.Name);
+    ExpectReadsTheCountAndThatManyElements(c);
+  }
+}
 
 TEST(SequenceOfPdu, ElementsAreReadInOrder) {
   const std::string bytes = FromHex("72 03 01 02 01 99");
@@ -202,10 +201,8 @@ struct TXmlReadCase {
   std::size_t Count;
 };
 
-class SequenceOfXmlRead : public ::testing::TestWithParam<TXmlReadCase> {};
-
-TEST_P(SequenceOfXmlRead, ReadsStartTagElementsAndStopTag) {
-  const TXmlReadCase& c = GetParam();
+// One case of the table; a fatal failure ends this case only.
+void ExpectReadsStartTagElementsAndStopTag(const TXmlReadCase& c) {
   TXmlSnippet xml(std::string(c.Xml) + "<ServerId Value=\"\" />");
   std::unique_ptr<TProbeList> list;
   EXPECT_EQ(
@@ -221,54 +218,55 @@ TEST_P(SequenceOfXmlRead, ReadsStartTagElementsAndStopTag) {
 #define OPEN(qty) "<_ListOf_OctetString Qty=\"" qty "\" >"
 #define CLOSE "</_ListOf_OctetString>"
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SequenceOfXmlRead,
-    ::testing::Values(
-        TXmlReadCase{"Two", OPEN("2") ELEM ELEM CLOSE, NoFailure(), 2},
-        TXmlReadCase{"Empty", OPEN("0") CLOSE, NoFailure(), 0},
-        TXmlReadCase{"CommentsBetween", OPEN("2") "<!-- x -->" ELEM "// y\n" ELEM "(* z *)" CLOSE,
-                     NoFailure(), 2},
-        TXmlReadCase{
-            "NamesInOtherCase",
-            R"(<_listof_octetstring qty="1"><_OCTETSTRING value="\a"/></_ListOf_OCTETString>)",
-            NoFailure(), 1},
-        TXmlReadCase{"HexQty", OPEN("0x2") ELEM ELEM CLOSE, NoFailure(), 2},
-        TXmlReadCase{"QtyLow32BitsCount", OPEN("4294967298") ELEM ELEM CLOSE, NoFailure(), 2},
-        TXmlReadCase{"QtyLow32BitsZero", OPEN("0x100000000") CLOSE, NoFailure(), 0},
-        // A start tag closed with a slash is still a start tag.
-        TXmlReadCase{"SlashedStartTag", R"(<_ListOf_OctetString Qty="1" />)" ELEM CLOSE,
-                     NoFailure(), 1},
-        // ... so the start tags after it are taken as its elements.
-        TXmlReadCase{"SlashedStartTagReadsOn", R"(<_ListOf_OctetString Qty="0" />)",
-                     Plain("Start tag \"_OctetString\" expected"), 0},
-        TXmlReadCase{"FewerThanQty", OPEN("3") ELEM ELEM CLOSE, Plain("ExpectedQty=3, ActualQty=2"),
-                     0},
-        TXmlReadCase{"MoreThanQty", OPEN("1") ELEM ELEM CLOSE, Plain("ExpectedQty=1, ActualQty=2"),
-                     0},
-        TXmlReadCase{"NegativeQty", OPEN("-1") CLOSE, Plain("ExpectedQty=-1, ActualQty=0"), 0},
-        TXmlReadCase{"QtyBit31", OPEN("0x80000000") CLOSE,
-                     Plain("ExpectedQty=-2147483648, ActualQty=0"), 0},
-        TXmlReadCase{"TextBetween", OPEN("2") ELEM "junk" ELEM CLOSE, Plain("UnexpectedKeyword"),
-                     0},
-        TXmlReadCase{"MalformedTag", OPEN("1") "< _OctetString />" CLOSE,
-                     Plain("UnexpectedKeyword"), 0},
-        TXmlReadCase{"CountBeforeStopTag", OPEN("1") "</ServerId>",
-                     Plain("ExpectedQty=1, ActualQty=0"), 0},
-        TXmlReadCase{"WrongStopTag", OPEN("1") ELEM "</ServerId>",
-                     Plain("Stop tag \"_ListOf_OctetString\" expected"), 0},
-        TXmlReadCase{"OtherElement", OPEN("1") R"(<ServerId Value="\a" />)" CLOSE,
-                     Plain("Start tag \"_OctetString\" expected"), 0},
-        TXmlReadCase{"ElementFails", OPEN("1") R"(<_OctetString Value="junk" />)" CLOSE,
-                     Plain("Unexpected attribute value"), 0},
-        TXmlReadCase{"NotOnTheList", R"(<ServerId Qty="0" >)" CLOSE,
-                     Plain("Start tag \"_ListOf_OctetString\" expected"), 0},
-        TXmlReadCase{"NoQty", "<_ListOf_OctetString>" CLOSE,
-                     Plain("\"Qty\" numeric value expected"), 0},
-        TXmlReadCase{"ValueInsteadOfQty", R"(<_ListOf_OctetString Value="0">)" CLOSE,
-                     Plain("\"Qty\" numeric value expected"), 0},
-        TXmlReadCase{"AnyQtyDoesNotReadBack", OPEN("ANY_QTY") CLOSE,
-                     Plain("'A' is not a valid integer value"), 0}),
-    [](const auto& info) { return std::string(info.param.Name); });
+const TXmlReadCase XmlReadCases[] = {
+    TXmlReadCase{"Two", OPEN("2") ELEM ELEM CLOSE, NoFailure(), 2},
+    TXmlReadCase{"Empty", OPEN("0") CLOSE, NoFailure(), 0},
+    TXmlReadCase{"CommentsBetween", OPEN("2") "<!-- x -->" ELEM "// y\n" ELEM "(* z *)" CLOSE,
+                 NoFailure(), 2},
+    TXmlReadCase{"NamesInOtherCase",
+                 R"(<_listof_octetstring qty="1"><_OCTETSTRING value="\a"/></_ListOf_OCTETString>)",
+                 NoFailure(), 1},
+    TXmlReadCase{"HexQty", OPEN("0x2") ELEM ELEM CLOSE, NoFailure(), 2},
+    TXmlReadCase{"QtyLow32BitsCount", OPEN("4294967298") ELEM ELEM CLOSE, NoFailure(), 2},
+    TXmlReadCase{"QtyLow32BitsZero", OPEN("0x100000000") CLOSE, NoFailure(), 0},
+    // A start tag closed with a slash is still a start tag.
+    TXmlReadCase{"SlashedStartTag", R"(<_ListOf_OctetString Qty="1" />)" ELEM CLOSE, NoFailure(),
+                 1},
+    // ... so the start tags after it are taken as its elements.
+    TXmlReadCase{"SlashedStartTagReadsOn", R"(<_ListOf_OctetString Qty="0" />)",
+                 Plain("Start tag \"_OctetString\" expected"), 0},
+    TXmlReadCase{"FewerThanQty", OPEN("3") ELEM ELEM CLOSE, Plain("ExpectedQty=3, ActualQty=2"), 0},
+    TXmlReadCase{"MoreThanQty", OPEN("1") ELEM ELEM CLOSE, Plain("ExpectedQty=1, ActualQty=2"), 0},
+    TXmlReadCase{"NegativeQty", OPEN("-1") CLOSE, Plain("ExpectedQty=-1, ActualQty=0"), 0},
+    TXmlReadCase{"QtyBit31", OPEN("0x80000000") CLOSE,
+                 Plain("ExpectedQty=-2147483648, ActualQty=0"), 0},
+    TXmlReadCase{"TextBetween", OPEN("2") ELEM "junk" ELEM CLOSE, Plain("UnexpectedKeyword"), 0},
+    TXmlReadCase{"MalformedTag", OPEN("1") "< _OctetString />" CLOSE, Plain("UnexpectedKeyword"),
+                 0},
+    TXmlReadCase{"CountBeforeStopTag", OPEN("1") "</ServerId>", Plain("ExpectedQty=1, ActualQty=0"),
+                 0},
+    TXmlReadCase{"WrongStopTag", OPEN("1") ELEM "</ServerId>",
+                 Plain("Stop tag \"_ListOf_OctetString\" expected"), 0},
+    TXmlReadCase{"OtherElement", OPEN("1") R"(<ServerId Value="\a" />)" CLOSE,
+                 Plain("Start tag \"_OctetString\" expected"), 0},
+    TXmlReadCase{"ElementFails", OPEN("1") R"(<_OctetString Value="junk" />)" CLOSE,
+                 Plain("Unexpected attribute value"), 0},
+    TXmlReadCase{"NotOnTheList", R"(<ServerId Qty="0" >)" CLOSE,
+                 Plain("Start tag \"_ListOf_OctetString\" expected"), 0},
+    TXmlReadCase{"NoQty", "<_ListOf_OctetString>" CLOSE, Plain("\"Qty\" numeric value expected"),
+                 0},
+    TXmlReadCase{"ValueInsteadOfQty", R"(<_ListOf_OctetString Value="0">)" CLOSE,
+                 Plain("\"Qty\" numeric value expected"), 0},
+    TXmlReadCase{"AnyQtyDoesNotReadBack", OPEN("ANY_QTY") CLOSE,
+                 Plain("'A' is not a valid integer value"), 0},
+};
+
+TEST(SequenceOfXmlRead, ReadsStartTagElementsAndStopTag) {
+  for (const TXmlReadCase& c : XmlReadCases) {
+    SCOPED_TRACE(c.Name);
+    ExpectReadsStartTagElementsAndStopTag(c);
+  }
+}
 
 #undef ELEM
 #undef OPEN
