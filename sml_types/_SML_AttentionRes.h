@@ -20,3 +20,5 @@ class T_SML_AttentionRes final : public TStructure<T_SML_AttentionRes> {
                  OptionalField(&T_SML_AttentionRes::AttentionMsg, xmlAttentionMsg),
                  OptionalField(&T_SML_AttentionRes::AttentionDetails, xmlAttentionDetails)};
 };
+
+extern template class TStructure<T_SML_AttentionRes>;

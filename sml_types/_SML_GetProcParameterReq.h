@@ -22,3 +22,5 @@ class T_SML_GetProcParameterReq final : public TStructure<T_SML_GetProcParameter
                  Field(&T_SML_GetProcParameterReq::ParameterTreePath, xmlParameterTreePath),
                  OptionalField(&T_SML_GetProcParameterReq::Constraints, xmlConstraints)};
 };
+
+extern template class TStructure<T_SML_GetProcParameterReq>;

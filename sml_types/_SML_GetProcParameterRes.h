@@ -19,3 +19,5 @@ class T_SML_GetProcParameterRes final : public TStructure<T_SML_GetProcParameter
                  Field(&T_SML_GetProcParameterRes::ParameterTreePath, xmlParameterTreePath),
                  Field(&T_SML_GetProcParameterRes::ParameterTree, xmlParameterTree)};
 };
+
+extern template class TStructure<T_SML_GetProcParameterRes>;

@@ -7,3 +7,5 @@ class T_SML_GetProfileListReq final : public TProfileRequest<T_SML_GetProfileLis
   using TProfileRequest::TProfileRequest;
   static constexpr const char* Name = "T_SML_GetProfileListReq";
 };
+
+extern template class TStructure<T_SML_GetProfileListReq>;

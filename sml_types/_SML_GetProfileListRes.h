@@ -35,3 +35,5 @@ class T_SML_GetProfileListRes final : public TStructure<T_SML_GetProfileListRes>
                  OptionalField(&T_SML_GetProfileListRes::RawData, xmlRawData),
                  OptionalField(&T_SML_GetProfileListRes::PeriodSignature, xmlPeriodSignature)};
 };
+
+extern template class TStructure<T_SML_GetProfileListRes>;

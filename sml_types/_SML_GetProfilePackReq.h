@@ -7,3 +7,5 @@ class T_SML_GetProfilePackReq final : public TProfileRequest<T_SML_GetProfilePac
   using TProfileRequest::TProfileRequest;
   static constexpr const char* Name = "T_SML_GetProfilePackReq";
 };
+
+extern template class TStructure<T_SML_GetProfilePackReq>;

@@ -33,3 +33,5 @@ class T_SML_GetProfilePackRes final : public TStructure<T_SML_GetProfilePackRes>
                  OptionalField(&T_SML_GetProfilePackRes::RawData, xmlRawData),
                  OptionalField(&T_SML_GetProfilePackRes::ProfileSignature, xmlProfileSignature)};
 };
+
+extern template class TStructure<T_SML_GetProfilePackRes>;

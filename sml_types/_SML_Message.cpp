@@ -1,5 +1,7 @@
 #include "sml_types/_SML_Message.h"
 
+#include "CommonSrc/SML/INFRA/StructureMembers.h"
+
 template class TStructure<T_SML_Message>;
 
 std::unique_ptr<T_SML_Message> T_SML_Message::CreateFromPduStr(TXMLId XMLId,

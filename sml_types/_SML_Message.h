@@ -34,3 +34,5 @@ class T_SML_Message final : public TStructure<T_SML_Message> {
   // The CRC read from the PDU did not match the message's bytes.
   bool CRCError = false;
 };
+
+extern template class TStructure<T_SML_Message>;

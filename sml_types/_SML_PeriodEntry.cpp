@@ -1,3 +1,5 @@
 #include "sml_types/_SML_PeriodEntry.h"
 
+#include "CommonSrc/SML/INFRA/StructureMembers.h"
+
 template class TStructure<T_SML_PeriodEntry>;

@@ -24,3 +24,5 @@ class T_SML_PeriodEntry final : public TStructure<T_SML_PeriodEntry> {
       Field(&T_SML_PeriodEntry::Value, xmlValue),
       OptionalField(&T_SML_PeriodEntry::ValueSignature, xmlValueSignature)};
 };
+
+extern template class TStructure<T_SML_PeriodEntry>;

@@ -18,3 +18,5 @@ class T_SML_ProfObjHeaderEntry final : public TStructure<T_SML_ProfObjHeaderEntr
                                             Field(&T_SML_ProfObjHeaderEntry::SMLUnit, xmlSMLUnit),
                                             Field(&T_SML_ProfObjHeaderEntry::Scaler, xmlScaler)};
 };
+
+extern template class TStructure<T_SML_ProfObjHeaderEntry>;

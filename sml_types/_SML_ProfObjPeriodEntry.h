@@ -22,3 +22,5 @@ class T_SML_ProfObjPeriodEntry final : public TStructure<T_SML_ProfObjPeriodEntr
                  Field(&T_SML_ProfObjPeriodEntry::ValueList, xmlValueList),
                  OptionalField(&T_SML_ProfObjPeriodEntry::PeriodSignature, xmlPeriodSignature)};
 };
+
+extern template class TStructure<T_SML_ProfObjPeriodEntry>;

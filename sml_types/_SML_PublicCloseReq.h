@@ -7,3 +7,5 @@ class T_SML_PublicCloseReq final : public TCloseBody<T_SML_PublicCloseReq> {
   using TCloseBody::TCloseBody;
   static constexpr const char* Name = "T_SML_PublicCloseReq";
 };
+
+extern template class TStructure<T_SML_PublicCloseReq>;

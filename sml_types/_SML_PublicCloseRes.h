@@ -7,3 +7,5 @@ class T_SML_PublicCloseRes final : public TCloseBody<T_SML_PublicCloseRes> {
   using TCloseBody::TCloseBody;
   static constexpr const char* Name = "T_SML_PublicCloseRes";
 };
+
+extern template class TStructure<T_SML_PublicCloseRes>;

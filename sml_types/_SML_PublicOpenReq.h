@@ -26,3 +26,5 @@ class T_SML_PublicOpenReq final : public TStructure<T_SML_PublicOpenReq> {
                  OptionalField(&T_SML_PublicOpenReq::PassWord, xmlPassWord),
                  OptionalField(&T_SML_PublicOpenReq::SMLVersion, xmlSMLVersion)};
 };
+
+extern template class TStructure<T_SML_PublicOpenReq>;

@@ -25,3 +25,5 @@ class T_SML_PublicOpenRes final : public TStructure<T_SML_PublicOpenRes> {
                  OptionalField(&T_SML_PublicOpenRes::RefTime, xmlRefTime),
                  OptionalField(&T_SML_PublicOpenRes::SMLVersion, xmlSMLVersion)};
 };
+
+extern template class TStructure<T_SML_PublicOpenRes>;

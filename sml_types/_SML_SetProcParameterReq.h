@@ -23,3 +23,5 @@ class T_SML_SetProcParameterReq final : public TStructure<T_SML_SetProcParameter
                  Field(&T_SML_SetProcParameterReq::ParameterTreePath, xmlParameterTreePath),
                  Field(&T_SML_SetProcParameterReq::ParameterTree, xmlParameterTree)};
 };
+
+extern template class TStructure<T_SML_SetProcParameterReq>;

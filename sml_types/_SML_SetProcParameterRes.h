@@ -9,3 +9,5 @@ class T_SML_SetProcParameterRes final : public TStructure<T_SML_SetProcParameter
 
   static constexpr auto Fields = std::tuple{};
 };
+
+extern template class TStructure<T_SML_SetProcParameterRes>;

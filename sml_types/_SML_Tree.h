@@ -19,3 +19,5 @@ class T_SML_Tree final : public TStructure<T_SML_Tree> {
                  OptionalField(&T_SML_Tree::ParameterValue, xmlParameterValue),
                  OptionalField(&T_SML_Tree::ChildList, xmlChildList)};
 };
+
+extern template class TStructure<T_SML_Tree>;

@@ -62,3 +62,5 @@ class T_SML_TupleEntry final : public TStructure<T_SML_TupleEntry> {
                  Field(&T_SML_TupleEntry::Value_R3, xmlValue_R3),
                  Field(&T_SML_TupleEntry::Signature_mA_R2_R3, xmlSignature_mA_R2_R3)};
 };
+
+extern template class TStructure<T_SML_TupleEntry>;

@@ -16,3 +16,5 @@ class T_SML_ValueEntry final : public TStructure<T_SML_ValueEntry> {
       std::tuple{Field(&T_SML_ValueEntry::Value, xmlValue),
                  OptionalField(&T_SML_ValueEntry::ValueSignature, xmlValueSignature)};
 };
+
+extern template class TStructure<T_SML_ValueEntry>;

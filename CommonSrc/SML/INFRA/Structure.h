@@ -41,71 +41,11 @@ class TStructure : public TElement<Self, TBase> {
   }
 
   // The default object: a default element for each mandatory field.
-  static std::unique_ptr<Self> Create(TXMLId XMLId) {
-    auto s = NewElement<Self>(XMLId);
-    ForEachField([&](const auto& f) {
-      using F = typename std::remove_cvref_t<decltype(f)>::Class;
-      if (!f.IsOptional) (*s).*f.Member = F::Create(f.Id);
-    });
-    return s;
-  }
-
-  static std::unique_ptr<Self> CreateFromPduStr(TXMLId XMLId, TStringWrapper& PDUStr) {
-    TNestingGuard guard(PDUStr, Self::Name);
-    auto s = NewElement<Self>(XMLId, PDUStr.Arena);
-    s->ExpectSMLSequence(PDUStr, FieldCount());
-    ForEachField([&](const auto& f) {
-      using F = typename std::remove_cvref_t<decltype(f)>::Class;
-      if (f.IsOptional && PDUStr.Inspect() == 0x01) {
-        PDUStr.NextByte();
-        return;
-      }
-      (*s).*f.Member = F::CreateFromPduStr(f.Id, PDUStr);
-    });
-    return s;
-  }
-
-  static std::unique_ptr<Self> CreateFromXml(TXMLId XMLId, TXMLParser& XMLParser) {
-    TNestingGuard guard(XMLParser, Self::Name);
-    auto s = NewElement<Self>(XMLId, XMLParser.Arena);
-    XMLParser.XMLAssertStartTagAndNext(XMLId);
-    ForEachField([&](const auto& f) {
-      using F = typename std::remove_cvref_t<decltype(f)>::Class;
-      if (f.IsOptional) {
-        auto element = TBase::OptionalElement(f.Id, XMLParser, ClassOf<F>);
-        (*s).*f.Member = std::unique_ptr<F>(static_cast<F*>(element.release()));
-      } else {
-        (*s).*f.Member = F::CreateFromXml(f.Id, XMLParser);
-      }
-    });
-    XMLParser.XMLAssertStopTagAndNext(XMLId);
-    return s;
-  }
-
-  void ToPdu(TPduWrapper& Pdu) override {
-    this->EncodeSMLSequence(Pdu, FieldCount());
-    ForEachField([&](const auto& f) {
-      if (auto& field = Me().*f.Member)
-        field->ToPdu(Pdu);
-      else if (f.IsOptional)
-        Pdu.AppendByte(0x01);
-      else
-        MissingField(f.Id);
-    });
-  }
-
-  void ToXML(TScriptStream& Stream) override {
-    Stream.XMLOpenTagLn(XMLIdText[this->XMLId]);
-    ++Stream.Indent;
-    ForEachField([&](const auto& f) {
-      if (auto& field = Me().*f.Member)
-        f.IsOptional ? TBase::OptionalToXml(Stream, field.get()) : field->ToXML(Stream);
-      else if (!f.IsOptional)
-        MissingField(f.Id);
-    });
-    --Stream.Indent;
-    Stream.XMLCloseTagLn(XMLIdText[this->XMLId]);
-  }
+  static std::unique_ptr<Self> Create(TXMLId XMLId);
+  static std::unique_ptr<Self> CreateFromPduStr(TXMLId XMLId, TStringWrapper& PDUStr);
+  static std::unique_ptr<Self> CreateFromXml(TXMLId XMLId, TXMLParser& XMLParser);
+  void ToPdu(TPduWrapper& Pdu) override;
+  void ToXML(TScriptStream& Stream) override;
 
  private:
   template <class Visit>
