@@ -116,11 +116,11 @@ void TBase::OptionalToXml(TScriptStream& Stream, TBase* Element) {
     Element->ToXML(Stream);
     return;
   }
-  Stream.XMLOpenTagLn(XMLIdText[xmlOptional]);
+  OpenTagLine(Stream, xmlOptional);
   ++Stream.Indent;
   Element->ToXML(Stream);
   --Stream.Indent;
-  Stream.XMLCloseTagLn(XMLIdText[xmlOptional]);
+  CloseTagLine(Stream, xmlOptional);
 }
 
 void TBase::EmitTagAttrLine(TScriptStream& Stream, TXMLId Tag, TXMLId Attr,

@@ -1,6 +1,7 @@
 #pragma once
 // TBase, the root of every element class, with the routines that several
 // element classes share, and TBaseClass, the class handle.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,6 +15,25 @@
 
 class TBase;
 class TChoice;
+
+// Each tag text in a slot that TScriptStream::PutPadded copies whole, its
+// length in the slot's last byte.
+struct TTagSlot {
+  char Text[TScriptStream::PutSlack];
+  std::size_t Length() const { return static_cast<uint8_t>(Text[sizeof Text - 1]); }
+};
+inline constexpr auto TagSlots = [] {
+  std::array<TTagSlot, XMLIdCount> slots{};
+  for (int id = 0; id < XMLIdCount; ++id) {
+    const std::string_view text = XMLIdText[id];
+    if (text.size() >= sizeof slots[id].Text) throw "a tag text longer than its slot";
+    text.copy(slots[id].Text, text.size());
+    slots[id].Text[sizeof slots[id].Text - 1] = static_cast<char>(text.size());
+  }
+  return slots;
+}();
+// The longest tag text.
+inline constexpr std::size_t MaxTagLength = TScriptStream::PutSlack - 1;
 
 // The class handle: an element class's name and its three creating operations.
 struct TBaseClass {
@@ -93,6 +113,22 @@ class TBase {
   // The line <Tag Attr="Value" />.
   static void EmitTagAttrLine(TScriptStream& Stream, TXMLId Tag, TXMLId Attr,
                               std::string_view Value);
+  // The lines <Tag> and </Tag>.
+  static void OpenTagLine(TScriptStream& Stream, TXMLId Tag) {
+    char* p = Stream.BeginLine(MaxTagLength + 3);
+    *p = '<';
+    p = PutTag(p + 1, Tag);
+    Stream.EndLine(TScriptStream::Put(p, ">\r\n"));
+  }
+  static void CloseTagLine(TScriptStream& Stream, TXMLId Tag) {
+    char* p = TScriptStream::Put(Stream.BeginLine(MaxTagLength + 4), "</");
+    p = PutTag(p, Tag);
+    Stream.EndLine(TScriptStream::Put(p, ">\r\n"));
+  }
+  // The tag text of Tag at p, for a line begun with BeginLine.
+  static char* PutTag(char* p, TXMLId Tag) {
+    return TScriptStream::PutPadded(p, TagSlots[Tag].Text, TagSlots[Tag].Length());
+  }
 
   std::u16string_view ObjectStrFromXml(TXMLParser& XMLParser) const;
   static std::string CompactByteStr(bool Signed, int64_t Value);

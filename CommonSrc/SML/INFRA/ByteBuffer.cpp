@@ -33,12 +33,12 @@ std::string TByteBuffer::TakeString() {
 // The room doubles, so that appending stays linear in the length of the
 // text, up to Limit.
 void TByteBuffer::Grow(std::size_t Count, std::size_t Limit) {
-  if (Count > SIZE_MAX / 2 - FSize) throw std::bad_alloc();
+  if (Count > SIZE_MAX / 4 - FSize) throw std::bad_alloc();
   const std::size_t needed = FSize + Count;
   std::size_t capacity = FCapacity < 512 ? 512 : FCapacity;
   while (capacity < needed) capacity *= 2;
   if (capacity > Limit) capacity = needed > Limit ? needed : Limit;
-  void* data = std::realloc(FData, capacity);
+  void* data = std::realloc(FData, capacity + Slack);
   if (!data) throw std::bad_alloc();
   FData = static_cast<char*>(data);
   FCapacity = capacity;
@@ -60,7 +60,7 @@ void TByteBuffer::Fit() noexcept {
     return;
   }
   // Shrinking in place; when it fails the block stays as it is.
-  if (void* data = std::realloc(FData, FSize)) {
+  if (void* data = std::realloc(FData, FSize + Slack)) {
     FData = static_cast<char*>(data);
     FCapacity = FSize;
   }

@@ -16,8 +16,12 @@ class TByteBuffer {
   TByteBuffer& operator=(TByteBuffer&& Other) noexcept;
   ~TByteBuffer();
 
+  // Bytes behind the room that a writer may store into without committing
+  // them, so that short pieces can be copied by a few moves of fixed width.
+  static constexpr std::size_t Slack = 64;
+
   // Room for Count more bytes at the end, which the caller writes and then
-  // adds with Commit.
+  // adds with Commit; Slack more bytes after them may be written too.
   char* Room(std::size_t Count) {
     if (FCapacity - FSize < Count) Grow(Count);
     return FData + FSize;

@@ -16,11 +16,11 @@ void TChoice::WriteXml(TScriptStream& Stream) {
     value.ToXML(Stream);
     return;
   }
-  Stream.XMLOpenTagLn(XMLIdText[XMLId]);
+  OpenTagLine(Stream, XMLId);
   ++Stream.Indent;
   value.ToXML(Stream);
   --Stream.Indent;
-  Stream.XMLCloseTagLn(XMLIdText[XMLId]);
+  CloseTagLine(Stream, XMLId);
 }
 
 void RaiseChoiceError(const char* ClassName, const char* What) {

@@ -1,6 +1,5 @@
 #include "CommonSrc/SML/INFRA/SMLNumeric.h"
 
-#include <charconv>
 #include <stdexcept>
 
 #include "xml/Format.h"
@@ -10,10 +9,17 @@ void TSMLNumeric::OutOfRange(int64_t v) const {
       Format("\"%s\" value %lld out of range", ClassName(), static_cast<long long>(v)));
 }
 
+static_assert(XMLIdText[xmlValue] == "Value");
+
 void TSMLNumeric::ToXML(TScriptStream& Stream) {
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, Value).ptr;
-  Stream.EmitLine("<", XMLIdText[XMLId], " ", XMLIdText[xmlValue], " = \"",
-                  StrForValue.empty() ? std::string_view(digits, end - digits) : StrForValue,
-                  "\" />");
+  if (!StrForValue.empty()) {
+    Stream.EmitLine("<", XMLIdText[XMLId], " ", XMLIdText[xmlValue], " = \"", StrForValue, "\" />");
+    return;
+  }
+  // <Tag Value = "-123" />
+  char* p = Stream.BeginLine(MaxTagLength + 40);
+  *p = '<';
+  p = TScriptStream::Put(PutTag(p + 1, XMLId), " Value = \"");
+  p = TScriptStream::PutDecimal(p, Value);
+  Stream.EndLine(TScriptStream::Put(p, "\" />\r\n"));
 }

@@ -1,6 +1,5 @@
 #include "CommonSrc/SML/INFRA/SMLSequenceOf.h"
 
-#include <charconv>
 #include <stdexcept>
 #include <string>
 
@@ -42,14 +41,16 @@ void TSMLSequenceOf::LoadFromXmlElementsOfTag(TXMLParser& XMLParser, TXMLId Elem
   XMLParser.XMLAssertStopTagAndNext(XMLId);
 }
 
+static_assert(XMLIdText[xmlQty] == "Qty");
+
 void TSMLSequenceOf::SaveToXml(TScriptStream& Stream) {
-  const std::string_view tag = XMLIdText[XMLId];
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, Elements.size()).ptr;
   // The start tag with its count: <Tag Qty = "N" >.
-  Stream.EmitLine(
-      "<", tag, " ", XMLIdText[xmlQty], " = \"",
-      ForceAnyQty ? std::string_view("ANY_QTY") : std::string_view(digits, end - digits), "\" >");
+  char* p = Stream.BeginLine(MaxTagLength + 40);
+  *p = '<';
+  p = TScriptStream::Put(PutTag(p + 1, XMLId), " Qty = \"");
+  p = ForceAnyQty ? TScriptStream::Put(p, "ANY_QTY")
+                  : TScriptStream::PutDecimal(p, static_cast<uint64_t>(Elements.size()));
+  Stream.EndLine(TScriptStream::Put(p, "\" >\r\n"));
   ++Stream.Indent;
   for (auto& element : Elements) {
     if (element->AsChoice()) element->XMLId = xmlIgnore;
@@ -57,7 +58,7 @@ void TSMLSequenceOf::SaveToXml(TScriptStream& Stream) {
     if (Stream.LineNotEmpty) Stream.EmitLn();
   }
   --Stream.Indent;
-  Stream.XMLCloseTagLn(tag);
+  CloseTagLine(Stream, XMLId);
 }
 
 void TSMLSequenceOf::ToPdu(TPduWrapper& Pdu) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,6 +40,68 @@ class TScriptStream {
   }
   // The two upper-case hex digits of each byte, on the current line.
   void EmitHex(std::string_view Bytes);
+
+  // A whole line written in place, for the element writers: BeginLine makes
+  // room for the indentation and at most MaxText bytes after it (the line's
+  // text and its CR LF) and returns where the text goes; the caller writes it
+  // with the Put routines below and hands its end to EndLine. The line is one
+  // piece: kept whole, or beyond the limit only counted.
+  char* BeginLine(std::size_t MaxText) {
+    const std::size_t indent = IndentSize();
+    LineNotEmpty = true;
+    char* p = FDropped == 0 ? FBuffer.Room(indent + MaxText, FLimit) : nullptr;
+    if (!p) p = ScratchLine(indent + MaxText);
+    FLineStart = p;
+    return PutBlanks(p, indent);
+  }
+  void EndLine(const char* End) {
+    const auto length = static_cast<std::size_t>(End - FLineStart);
+    if (FLineStart == FScratch.get())
+      Write({FLineStart, length});
+    else
+      FBuffer.Commit(length);
+    LineNotEmpty = false;
+  }
+
+  // The Put routines write at p and return the end of what they wrote; each
+  // may store up to PutSlack bytes beyond that end, which BeginLine's room
+  // allows for.
+  static constexpr std::size_t PutSlack = 32;
+  static_assert(PutSlack <= TByteBuffer::Slack);
+  template <std::size_t N>
+  static char* Put(char* p, const char (&Literal)[N]) {
+    std::memcpy(p, Literal, N - 1);
+    return p + N - 1;
+  }
+  // Length bytes, at most PutSlack, of a source that can be read for PutSlack bytes.
+  static char* PutPadded(char* p, const char* Padded, std::size_t Length) {
+    std::memcpy(p, Padded, PutSlack);
+    return p + Length;
+  }
+  static char* PutText(char* p, std::string_view Text) {
+    CopyShort(p, Text.data(), Text.size());
+    return p + Text.size();
+  }
+  static char* PutBlanks(char* p, std::size_t n) {
+    static constexpr char Spaces[PutSlack + 1] = "                                ";
+    if (n <= PutSlack)
+      std::memcpy(p, Spaces, PutSlack);
+    else
+      std::memset(p, ' ', n);
+    return p + n;
+  }
+  // The decimal digits of a number, with a minus sign when it is negative.
+  static char* PutDecimal(char* p, int64_t Value) {
+    auto u = static_cast<uint64_t>(Value);
+    if (Value < 0) {
+      *p++ = '-';
+      u = 0 - u;
+    }
+    return PutDecimal(p, u);
+  }
+  static char* PutDecimal(char* p, uint64_t Value);
+  // The two upper-case hex digits of each byte; it stores nothing beyond them.
+  static char* PutHex(char* p, std::string_view Bytes);
   std::string IndentStr() const;
   void XMLOpenTagLn(std::string_view Tag) { EmitLine("<", Tag, ">"); }
   void XMLCloseTagLn(std::string_view Tag) { EmitLine("</", Tag, ">"); }
@@ -58,12 +121,14 @@ class TScriptStream {
   int32_t Indent = 0;
 
  private:
+  std::size_t IndentSize() const {
+    return LineNotEmpty || Indent <= 0 ? 0 : 2 * static_cast<std::size_t>(Indent);
+  }
   // Room for Count more bytes on the current line, after its indentation
   // when the line is still empty; the caller commits them. Null when they
   // would pass the limit: they are counted instead.
   char* Room(std::size_t Count) {
-    const std::size_t indent =
-        LineNotEmpty || Indent <= 0 ? 0 : 2 * static_cast<std::size_t>(Indent);
+    const std::size_t indent = IndentSize();
     LineNotEmpty = true;
     char* p = FDropped == 0 ? FBuffer.Room(indent + Count, FLimit) : nullptr;
     if (!p) {
@@ -115,8 +180,14 @@ class TScriptStream {
     else
       std::memset(To, ' ', n);
   }
+  // Room for a line where the buffer has none within the limit: EndLine then
+  // writes it as one piece, which keeps or counts it.
+  char* ScratchLine(std::size_t Count);
 
   TByteBuffer FBuffer;
   std::size_t FLimit;
   std::size_t FDropped = 0;
+  char* FLineStart = nullptr;
+  std::unique_ptr<char[]> FScratch;
+  std::size_t FScratchSize = 0;
 };

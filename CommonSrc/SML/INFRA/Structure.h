@@ -95,7 +95,7 @@ class TStructure : public TElement<Self, TBase> {
   }
 
   void ToXML(TScriptStream& Stream) override {
-    Stream.XMLOpenTagLn(XMLIdText[this->XMLId]);
+    TBase::OpenTagLine(Stream, this->XMLId);
     ++Stream.Indent;
     ForEachField([&](const auto& f) {
       if (auto& field = Me().*f.Member)
@@ -104,7 +104,7 @@ class TStructure : public TElement<Self, TBase> {
         MissingField(f.Id);
     });
     --Stream.Indent;
-    Stream.XMLCloseTagLn(XMLIdText[this->XMLId]);
+    TBase::CloseTagLine(Stream, this->XMLId);
   }
 
  private:
