@@ -1,10 +1,18 @@
 #include "CommonSrc/SML/INFRA/SMLSequenceOf.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "CommonSrc/SML/INFRA/Choice.h"
 #include "xml/Format.h"
+
+namespace {
+
+// Most lists hold fewer elements, and their room is then allocated once.
+constexpr int32_t ReservedElements = 16;
+
+}  // namespace
 
 void TSMLSequenceOf::LoadFromPduElementsOfType(TStringWrapper& PDUStr, TXMLId ElemXMLId,
                                                const TBaseClass& ElementClass) {
@@ -16,9 +24,12 @@ void TSMLSequenceOf::LoadFromPduElementsOfType(TStringWrapper& PDUStr, TXMLId El
     b = PDUStr.NextByte();
     count = (count << 4) + (b & 0x0F);
   }
-  // No room is reserved from the count: each element takes at least one
-  // byte, so the data runs out before a false count can cost memory.
-  for (int32_t i = 0, n = static_cast<int32_t>(count); i < n; ++i)
+  // Room is reserved for a few elements only, whatever the count says: each
+  // element takes at least one byte, so the data runs out before a false
+  // count can cost memory.
+  const auto n = static_cast<int32_t>(count);
+  Elements.reserve(static_cast<std::size_t>(std::clamp(n, 0, ReservedElements)));
+  for (int32_t i = 0; i < n; ++i)
     Elements.push_back(ElementClass.CreateFromPduStr(ElemXMLId, PDUStr));
 }
 
