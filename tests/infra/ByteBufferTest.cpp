@@ -61,6 +61,35 @@ TEST(ByteBuffer, CutAndFitKeepTheBytesAskedFor) {
   EXPECT_EQ(buffer.View(), "z");
 }
 
+// A block of many megabytes, which on Linux becomes a mapping of its own:
+// its bytes survive that change, the growth after it, fitting (which gives
+// whole pages back) and the growth after fitting.
+TEST(ByteBuffer, ALargeBlockKeepsItsBytesThroughGrowthAndFitting) {
+  TByteBuffer buffer;
+  std::string expected;
+  for (std::size_t nr = 0; expected.size() < 12'000'000; ++nr) {
+    std::string piece = Piece(nr, expected.size());
+    piece.resize(piece.size() * 40, static_cast<char>(nr));
+    buffer.Append(piece);
+    expected += piece;
+  }
+  ASSERT_EQ(buffer.View(), expected);
+  buffer.Cut(5'000'001);
+  buffer.Fit();
+  expected.resize(5'000'001);
+  EXPECT_EQ(buffer.View(), expected);
+  const std::string more = Piece(5, 7) + std::string(3'000'000, 'm');
+  buffer.Append(more);
+  expected += more;
+  TByteBuffer taken = std::move(buffer);
+  EXPECT_EQ(taken.View(), expected);
+  EXPECT_EQ(buffer.Size(), 0u);
+  taken.Cut(0);
+  taken.Fit();
+  taken.Append("end");
+  EXPECT_EQ(taken.View(), "end");
+}
+
 TEST(ByteBuffer, AMoveTakesTheBytesAndLeavesNone) {
   TByteBuffer buffer;
   EXPECT_EQ(buffer.Data(), nullptr);

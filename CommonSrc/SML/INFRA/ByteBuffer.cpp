@@ -1,26 +1,62 @@
 #include "CommonSrc/SML/INFRA/ByteBuffer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <utility>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace {
+
+#if defined(__linux__)
+// From this size on a block is a mapping of its own, in huge pages where the
+// kernel has them: the first touch of each 4 KiB page took most of the time
+// of a 10 MB block's conversion here (PduToXml 233 -> 115 ms, 34,000 -> 590
+// page faults); below it the C heap serves better.
+constexpr std::size_t MapThreshold = std::size_t{4} << 20;
+// The mapping grows in whole huge pages.
+constexpr std::size_t MapUnit = std::size_t{2} << 20;
+
+std::size_t MapLengthFor(std::size_t Capacity) {
+  return (Capacity + TByteBuffer::Slack + MapUnit - 1) / MapUnit * MapUnit;
+}
+#endif
+
+}  // namespace
 
 TByteBuffer::TByteBuffer(TByteBuffer&& Other) noexcept
     : FData(std::exchange(Other.FData, nullptr)),
       FSize(std::exchange(Other.FSize, 0)),
-      FCapacity(std::exchange(Other.FCapacity, 0)) {}
+      FCapacity(std::exchange(Other.FCapacity, 0)),
+      FMapLength(std::exchange(Other.FMapLength, 0)) {}
 
 TByteBuffer& TByteBuffer::operator=(TByteBuffer&& Other) noexcept {
   if (this != &Other) {
-    std::free(FData);
+    Release();
     FData = std::exchange(Other.FData, nullptr);
     FSize = std::exchange(Other.FSize, 0);
     FCapacity = std::exchange(Other.FCapacity, 0);
+    FMapLength = std::exchange(Other.FMapLength, 0);
   }
   return *this;
 }
 
 TByteBuffer::~TByteBuffer() {
+  Release();
+}
+
+void TByteBuffer::Release() noexcept {
+#if defined(__linux__)
+  if (FMapLength > 0) {
+    munmap(FData, FMapLength);
+    return;
+  }
+#endif
   std::free(FData);
 }
 
@@ -38,6 +74,12 @@ void TByteBuffer::Grow(std::size_t Count, std::size_t Limit) {
   std::size_t capacity = FCapacity < 512 ? 512 : FCapacity;
   while (capacity < needed) capacity *= 2;
   if (capacity > Limit) capacity = needed > Limit ? needed : Limit;
+#if defined(__linux__)
+  if (capacity + Slack >= MapThreshold) {
+    GrowMapped(capacity);
+    return;
+  }
+#endif
   void* data = std::realloc(FData, capacity + Slack);
   if (!data) throw std::bad_alloc();
   FData = static_cast<char*>(data);
@@ -50,7 +92,39 @@ char* TByteBuffer::GrowWithin(std::size_t Count, std::size_t Limit) {
   return FData + FSize;
 }
 
+#if defined(__linux__)
+void TByteBuffer::GrowMapped(std::size_t Capacity) {
+  const std::size_t length = MapLengthFor(Capacity);
+  void* data;
+  if (FMapLength > 0) {
+    data = mremap(FData, FMapLength, length, MREMAP_MAYMOVE);
+  } else {
+    data = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (data != MAP_FAILED) {
+      madvise(data, length, MADV_HUGEPAGE);
+      if (FSize > 0) std::memcpy(data, FData, FSize);
+      std::free(FData);
+    }
+  }
+  if (data == MAP_FAILED) throw std::bad_alloc();
+  FData = static_cast<char*>(data);
+  FCapacity = Capacity;
+  FMapLength = length;
+}
+#endif
+
 void TByteBuffer::Fit() noexcept {
+#if defined(__linux__)
+  if (FMapLength > 0) {
+    // Whole huge pages are given back, the mapping does not move.
+    const std::size_t length = MapLengthFor(FSize);
+    if (length < FMapLength && mremap(FData, FMapLength, length, 0) != MAP_FAILED) {
+      FMapLength = length;
+      FCapacity = std::min(FCapacity, length - Slack);
+    }
+    return;
+  }
+#endif
   // Room of less than a page is not worth a call.
   if (FCapacity - FSize < 4096) return;
   if (FSize == 0) {

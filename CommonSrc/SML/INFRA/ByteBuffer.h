@@ -2,7 +2,8 @@
 // The growing block of bytes behind both writers, handed over whole to the
 // result buffer. It lives on the C heap and grows by realloc, which can move
 // a large block to more room without copying it and does not touch the room
-// before it is written, so a writer's peak memory stays near its text.
+// before it is written, so a writer's peak memory stays near its text; on
+// Linux a large block is a mapping of its own instead, grown by mremap.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -59,8 +60,15 @@ class TByteBuffer {
  private:
   void Grow(std::size_t Count, std::size_t Limit = SIZE_MAX);
   char* GrowWithin(std::size_t Count, std::size_t Limit);
+#if defined(__linux__)
+  void GrowMapped(std::size_t Capacity);
+#endif
+  void Release() noexcept;
 
   char* FData = nullptr;
   std::size_t FSize = 0;
   std::size_t FCapacity = 0;
+  // A large block is a mapping of its own of this many bytes; 0 for a block
+  // of the C heap.
+  std::size_t FMapLength = 0;
 };
