@@ -66,16 +66,8 @@ void TBase::ExpectTLField(TStringWrapper& PDUStr, uint8_t TLField) const {
                                  Hex2(TLField).c_str(), Hex2(b).c_str()));
 }
 
-int64_t TBase::GetTaggedNumericValueFromPdu(bool Signed, TStringWrapper& PDUStr) const {
-  const uint8_t b = PDUStr.NextByte();
-  const unsigned length = b & 0x0F;
-  if ((b & 0xF0) != (Signed ? 0x50 : 0x60) || length < 2 || length > 9)
-    PDUStr.RaiseException(Format("\"%s\" illegal TLField", ClassName()));
-  // The value bytes, first the highest, brought down with their sign: what
-  // ValueFromByteStr gives for them.
-  const uint64_t high = PDUStr.NextHighBytes(static_cast<int>(length - 1));
-  const unsigned shift = 64 - 8 * (length - 1);
-  return Signed ? static_cast<int64_t>(high) >> shift : static_cast<int64_t>(high >> shift);
+void TBase::IllegalNumericTLField(TStringWrapper& PDUStr) const {
+  PDUStr.RaiseException(Format("\"%s\" illegal TLField", ClassName()));
 }
 
 int64_t TBase::ValueFromByteStr(bool Signed, std::string_view s) const {

@@ -100,7 +100,24 @@ class TBase {
   void ExpectTLField(TStringWrapper& PDUStr, uint8_t TLField) const;
 
   // SML integers; written in their shortest form.
-  int64_t GetTaggedNumericValueFromPdu(bool Signed, TStringWrapper& PDUStr) const;
+  int64_t GetTaggedNumericValueFromPdu(bool Signed, TStringWrapper& PDUStr) const {
+    return Signed ? TaggedNumericValueFromPdu<true>(PDUStr)
+                  : TaggedNumericValueFromPdu<false>(PDUStr);
+  }
+  // The same with the signedness known when it is compiled, for the hot
+  // paths of the integer types and the choices' tags.
+  template <bool Signed>
+  int64_t TaggedNumericValueFromPdu(TStringWrapper& PDUStr) const {
+    const uint8_t b = PDUStr.NextByte();
+    const unsigned length = b & 0x0F;
+    if ((b & 0xF0) != (Signed ? 0x50 : 0x60) || length < 2 || length > 9)
+      IllegalNumericTLField(PDUStr);
+    // The value bytes, first the highest, brought down with their sign: what
+    // ValueFromByteStr gives for them.
+    const uint64_t high = PDUStr.NextHighBytes(static_cast<int>(length - 1));
+    const unsigned shift = 64 - 8 * (length - 1);
+    return Signed ? static_cast<int64_t>(high) >> shift : static_cast<int64_t>(high >> shift);
+  }
   int64_t ValueFromByteStr(bool Signed, std::string_view s) const;
   static void PutTaggedNumericValueToPdu(bool Signed, int64_t Value, TPduWrapper& Pdu);
   static void PutTaggedNumericValueToPduFixed(bool Signed, int64_t Value, TPduWrapper& Pdu,
@@ -131,6 +148,7 @@ class TBase {
   }
 
   std::u16string_view ObjectStrFromXml(TXMLParser& XMLParser) const;
+  [[noreturn]] void IllegalNumericTLField(TStringWrapper& PDUStr) const;
   static std::string CompactByteStr(bool Signed, int64_t Value);
   static std::string PackBERBitString(std::u16string_view Src, int32_t ExpectedBits);
   static void EncodeBitStringByteStr(std::u16string_view Src, std::string& PduStr, bool WithTag,
