@@ -11,11 +11,12 @@ void TSMLNumeric::OutOfRange(int64_t v) const {
 
 static_assert(XMLIdText[xmlValue] == "Value");
 
+void TSMLNumeric::WriteStrForValue(TScriptStream& Stream) const {
+  Stream.EmitLine("<", XMLIdText[XMLId], " ", XMLIdText[xmlValue], " = \"", StrForValue, "\" />");
+}
+
 void TSMLNumeric::ToXML(TScriptStream& Stream) {
-  if (!StrForValue.empty()) {
-    Stream.EmitLine("<", XMLIdText[XMLId], " ", XMLIdText[xmlValue], " = \"", StrForValue, "\" />");
-    return;
-  }
+  if (!StrForValue.empty()) return WriteStrForValue(Stream);
   // <Tag Value = "-123" />
   char* p = Stream.BeginLine(MaxTagLength + 40);
   *p = '<';

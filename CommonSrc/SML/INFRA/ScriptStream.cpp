@@ -46,51 +46,6 @@ char* TScriptStream::ScratchLine(std::size_t Count) {
 
 namespace {
 
-// "00" to "99", and the powers of ten that a 64-bit number can reach.
-constexpr std::array<char, 200> DecimalPairs = [] {
-  std::array<char, 200> t{};
-  for (int i = 0; i < 100; ++i) {
-    t[2 * i] = static_cast<char>('0' + i / 10);
-    t[2 * i + 1] = static_cast<char>('0' + i % 10);
-  }
-  return t;
-}();
-constexpr std::array<uint64_t, 20> PowersOf10 = [] {
-  std::array<uint64_t, 20> t{};
-  uint64_t p = 1;
-  for (auto& e : t) {
-    e = p;
-    p *= 10;
-  }
-  return t;
-}();
-
-int DecimalDigits(uint64_t Value) {
-  // floor(log10) from the bit length, corrected by one comparison.
-  const uint64_t v = Value | 1;
-  const int t = (std::bit_width(v) * 1233) >> 12;
-  return t - (v < PowersOf10[static_cast<std::size_t>(t)]) + 1;
-}
-
-}  // namespace
-
-char* TScriptStream::PutDecimal(char* p, uint64_t Value) {
-  char* const end = p + DecimalDigits(Value);
-  char* q = end;
-  while (Value >= 100) {
-    q -= 2;
-    std::memcpy(q, &DecimalPairs[2 * (Value % 100)], 2);
-    Value /= 100;
-  }
-  if (Value >= 10)
-    std::memcpy(q - 2, &DecimalPairs[2 * Value], 2);
-  else
-    q[-1] = static_cast<char>('0' + Value);
-  return end;
-}
-
-namespace {
-
 constexpr std::array<char, 512> HexPairs = [] {
   constexpr char Digits[] = "0123456789ABCDEF";
   std::array<char, 512> t{};

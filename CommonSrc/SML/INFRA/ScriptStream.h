@@ -1,6 +1,8 @@
 #pragma once
 // The XML writer: whole lines, indented two blanks a level, ended by CR LF.
 // It is only ever given ASCII, so it keeps its text as 8-bit characters.
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -99,7 +101,20 @@ class TScriptStream {
     }
     return PutDecimal(p, u);
   }
-  static char* PutDecimal(char* p, uint64_t Value);
+  static char* PutDecimal(char* p, uint64_t Value) {
+    char* const end = p + DecimalDigits(Value);
+    char* q = end;
+    while (Value >= 100) {
+      q -= 2;
+      std::memcpy(q, &DecimalPairs[2 * (Value % 100)], 2);
+      Value /= 100;
+    }
+    if (Value >= 10)
+      std::memcpy(q - 2, &DecimalPairs[2 * Value], 2);
+    else
+      q[-1] = static_cast<char>('0' + Value);
+    return end;
+  }
   // The two upper-case hex digits of each byte; it stores nothing beyond them.
   static char* PutHex(char* p, std::string_view Bytes);
   std::string IndentStr() const;
@@ -121,6 +136,31 @@ class TScriptStream {
   int32_t Indent = 0;
 
  private:
+  // "00" to "99", and the powers of ten that a 64-bit number can reach.
+  static constexpr std::array<char, 200> DecimalPairs = [] {
+    std::array<char, 200> t{};
+    for (int i = 0; i < 100; ++i) {
+      t[2 * i] = static_cast<char>('0' + i / 10);
+      t[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return t;
+  }();
+  static constexpr std::array<uint64_t, 20> PowersOf10 = [] {
+    std::array<uint64_t, 20> t{};
+    uint64_t p = 1;
+    for (auto& e : t) {
+      e = p;
+      p *= 10;
+    }
+    return t;
+  }();
+  static int DecimalDigits(uint64_t Value) {
+    // floor(log10) from the bit length, corrected by one comparison.
+    const uint64_t v = Value | 1;
+    const int t = (std::bit_width(v) * 1233) >> 12;
+    return t - (v < PowersOf10[static_cast<std::size_t>(t)]) + 1;
+  }
+
   std::size_t IndentSize() const {
     return LineNotEmpty || Indent <= 0 ? 0 : 2 * static_cast<std::size_t>(Indent);
   }
