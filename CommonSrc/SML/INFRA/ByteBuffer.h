@@ -34,6 +34,9 @@ class TByteBuffer {
     return FData + FSize;
   }
   void Commit(std::size_t Count) { FSize += Count; }
+  // The room at hand and where it begins.
+  std::size_t Free() const { return FCapacity - FSize; }
+  char* End() { return FData + FSize; }
   void Append(std::string_view s) {
     if (s.empty()) return;
     std::memcpy(Room(s.size()), s.data(), s.size());

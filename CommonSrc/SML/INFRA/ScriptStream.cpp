@@ -35,7 +35,8 @@ void TScriptStream::Write(std::string_view Bytes) {
   FBuffer.Commit(Bytes.size());
 }
 
-char* TScriptStream::ScratchLine(std::size_t Count) {
+char* TScriptStream::RoomForLine(std::size_t Count) {
+  if (char* p = FDropped == 0 ? FBuffer.Room(Count, FLimit) : nullptr) return p;
   const std::size_t size = Count + TByteBuffer::Slack;
   if (FScratchSize < size) {
     FScratch = std::make_unique_for_overwrite<char[]>(size);

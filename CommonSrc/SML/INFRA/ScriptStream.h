@@ -50,9 +50,8 @@ class TScriptStream {
   // piece: kept whole, or beyond the limit only counted.
   char* BeginLine(std::size_t MaxText) {
     const std::size_t indent = IndentSize();
-    LineNotEmpty = true;
-    char* p = FDropped == 0 ? FBuffer.Room(indent + MaxText, FLimit) : nullptr;
-    if (!p) p = ScratchLine(indent + MaxText);
+    const std::size_t count = indent + MaxText;
+    char* p = FDropped == 0 && FBuffer.Free() >= count ? FBuffer.End() : RoomForLine(count);
     FLineStart = p;
     return PutBlanks(p, indent);
   }
@@ -104,15 +103,24 @@ class TScriptStream {
   static char* PutDecimal(char* p, uint64_t Value) {
     char* const end = p + DecimalDigits(Value);
     char* q = end;
-    while (Value >= 100) {
-      q -= 2;
-      std::memcpy(q, &DecimalPairs[2 * (Value % 100)], 2);
-      Value /= 100;
+    // Eight digits at a time while more are left, then two at a time in 32
+    // bits: half the instructions of two at a time in 64 bits (callgrind,
+    // 1 MB block).
+    while (Value >= 100'000'000) {
+      q -= 8;
+      PutEightDigits(q, static_cast<uint32_t>(Value % 100'000'000));
+      Value /= 100'000'000;
     }
-    if (Value >= 10)
-      std::memcpy(q - 2, &DecimalPairs[2 * Value], 2);
+    auto v = static_cast<uint32_t>(Value);
+    while (v >= 100) {
+      q -= 2;
+      std::memcpy(q, &DecimalPairs[2 * (v % 100)], 2);
+      v /= 100;
+    }
+    if (v >= 10)
+      std::memcpy(q - 2, &DecimalPairs[2 * v], 2);
     else
-      q[-1] = static_cast<char>('0' + Value);
+      q[-1] = static_cast<char>('0' + v);
     return end;
   }
   // The two upper-case hex digits of each byte; it stores nothing beyond them.
@@ -154,6 +162,15 @@ class TScriptStream {
     }
     return t;
   }();
+  // The eight digits of a number below 10^8, leading zeros included.
+  static void PutEightDigits(char* p, uint32_t Value) {
+    const uint32_t high = Value / 10000;
+    const uint32_t low = Value % 10000;
+    std::memcpy(p, &DecimalPairs[2 * (high / 100)], 2);
+    std::memcpy(p + 2, &DecimalPairs[2 * (high % 100)], 2);
+    std::memcpy(p + 4, &DecimalPairs[2 * (low / 100)], 2);
+    std::memcpy(p + 6, &DecimalPairs[2 * (low % 100)], 2);
+  }
   static int DecimalDigits(uint64_t Value) {
     // floor(log10) from the bit length, corrected by one comparison.
     const uint64_t v = Value | 1;
@@ -220,9 +237,10 @@ class TScriptStream {
     else
       std::memset(To, ' ', n);
   }
-  // Room for a line where the buffer has none within the limit: EndLine then
-  // writes it as one piece, which keeps or counts it.
-  char* ScratchLine(std::size_t Count);
+  // Room for a line that the buffer's room at hand lacks: more room within
+  // the limit, or else room aside, which EndLine then writes as one piece
+  // that is kept or counted.
+  char* RoomForLine(std::size_t Count);
 
   TByteBuffer FBuffer;
   std::size_t FLimit;
