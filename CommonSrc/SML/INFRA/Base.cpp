@@ -42,7 +42,7 @@ void TBase::EncodeSMLSequence(TPduWrapper& Pdu, int32_t SeqElemQty) const {
   }
 }
 
-void TBase::ExpectSMLSequence(TStringWrapper& PDUStr, int32_t SeqElemQty) const {
+void TBase::ExpectLongerSMLSequence(TStringWrapper& PDUStr, int32_t SeqElemQty) const {
   const uint8_t b1 = PDUStr.NextByte();
   if ((b1 & 0x70) != 0x70)
     PDUStr.RaiseException(

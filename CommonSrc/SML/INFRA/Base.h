@@ -79,13 +79,15 @@ class TBase {
   TBase& operator=(const TBase&) = delete;
   virtual ~TBase() = default;
   // Element objects take their memory from an element arena or the heap.
-  static void* operator new(std::size_t Size, TElementArena* Arena) {
+  [[gnu::always_inline]] static void* operator new(std::size_t Size, TElementArena* Arena) {
     return TElementArena::Allocate(Arena, Size);
   }
   static void operator delete(void* Object, TElementArena*) noexcept {
     TElementArena::Release(Object);
   }
-  static void operator delete(void* Object) noexcept { TElementArena::Release(Object); }
+  [[gnu::always_inline]] static void operator delete(void* Object) noexcept {
+    TElementArena::Release(Object);
+  }
 
   static constexpr bool IsChoice = false;
   // The exact class name, as the failure texts show it.
@@ -96,7 +98,11 @@ class TBase {
 
   // The list header of a structure.
   void EncodeSMLSequence(TPduWrapper& Pdu, int32_t SeqElemQty) const;
-  void ExpectSMLSequence(TStringWrapper& PDUStr, int32_t SeqElemQty) const;
+  void ExpectSMLSequence(TStringWrapper& PDUStr, int32_t SeqElemQty) const {
+    // The common header, one byte, is taken here; any other is checked whole.
+    if (SeqElemQty > 15 || !PDUStr.SkipByte(static_cast<uint8_t>(0x70 + SeqElemQty)))
+      ExpectLongerSMLSequence(PDUStr, SeqElemQty);
+  }
   void ExpectTLField(TStringWrapper& PDUStr, uint8_t TLField) const;
 
   // SML integers; written in their shortest form.
@@ -149,6 +155,7 @@ class TBase {
 
   std::u16string_view ObjectStrFromXml(TXMLParser& XMLParser) const;
   [[noreturn]] void IllegalNumericTLField(TStringWrapper& PDUStr) const;
+  void ExpectLongerSMLSequence(TStringWrapper& PDUStr, int32_t SeqElemQty) const;
   static std::string CompactByteStr(bool Signed, int64_t Value);
   static std::string PackBERBitString(std::u16string_view Src, int32_t ExpectedBits);
   static void EncodeBitStringByteStr(std::u16string_view Src, std::string& PduStr, bool WithTag,

@@ -30,6 +30,15 @@ class TStringWrapper {
     if (FIndex > static_cast<int64_t>(FString.size())) WrongEncoding();
     return static_cast<uint8_t>(FString[static_cast<std::size_t>(FIndex - 1)]);
   }
+  // Consumes the next byte when it is Value; consumes nothing and never
+  // fails otherwise.
+  bool SkipByte(uint8_t Value) {
+    if (FIndex > static_cast<int64_t>(FString.size()) ||
+        static_cast<uint8_t>(FString[static_cast<std::size_t>(FIndex - 1)]) != Value)
+      return false;
+    ++FIndex;
+    return true;
+  }
   // The next Count bytes at once; runs out exactly as Count calls of NextByte would.
   std::string_view NextBytes(int64_t Count) {
     if (Count <= 0 || Count > GetRemainingBytes()) return NextBytesOrFail(Count);

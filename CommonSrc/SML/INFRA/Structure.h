@@ -98,8 +98,11 @@ class TStructure : public TElement<Self, TBase> {
     TBase::OpenTagLine(Stream, this->XMLId);
     ++Stream.Indent;
     ForEachField([&](const auto& f) {
+      // A field's class is known here, so that its writer is called directly
+      // unless it stands in an Optional element.
       if (auto& field = Me().*f.Member)
-        f.IsOptional ? TBase::OptionalToXml(Stream, field.get()) : field->ToXML(Stream);
+        f.IsOptional && field->Optional ? TBase::OptionalToXml(Stream, field.get())
+                                        : field->ToXML(Stream);
       else if (!f.IsOptional)
         MissingField(f.Id);
     });
