@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr std::size_t FirstCapacity = 512;
+
 #if defined(__linux__)
 // From this size on a block is a mapping of its own, in huge pages where the
 // kernel has them: the first touch of each 4 KiB page took most of the time
@@ -71,19 +73,41 @@ std::string TByteBuffer::TakeString() {
 void TByteBuffer::Grow(std::size_t Count, std::size_t Limit) {
   if (Count > SIZE_MAX / 4 - FSize) throw std::bad_alloc();
   const std::size_t needed = FSize + Count;
-  std::size_t capacity = FCapacity < 512 ? 512 : FCapacity;
+  std::size_t capacity = std::max(FCapacity, FirstCapacity);
   while (capacity < needed) capacity *= 2;
   if (capacity > Limit) capacity = needed > Limit ? needed : Limit;
+  Resize(capacity);
+}
+
+void TByteBuffer::Reserve(std::size_t Capacity, std::size_t Limit) {
 #if defined(__linux__)
-  if (capacity + Slack >= MapThreshold) {
-    GrowMapped(capacity);
+  Capacity = std::min(std::max(Capacity, FirstCapacity), std::min(Limit, SIZE_MAX / 4));
+  if (Capacity <= FCapacity) return;
+  // Address space that the system does not give for room asked for ahead is
+  // no failure: the block then grows as it would have.
+  if (Capacity + Slack >= MapThreshold) {
+    Map(Capacity);
+    return;
+  }
+  Resize(Capacity);
+#else
+  // Elsewhere room asked for may be memory taken, not address space alone.
+  (void)Capacity;
+  (void)Limit;
+#endif
+}
+
+void TByteBuffer::Resize(std::size_t Capacity) {
+#if defined(__linux__)
+  if (Capacity + Slack >= MapThreshold) {
+    if (!Map(Capacity)) throw std::bad_alloc();
     return;
   }
 #endif
-  void* data = std::realloc(FData, capacity + Slack);
+  void* data = std::realloc(FData, Capacity + Slack);
   if (!data) throw std::bad_alloc();
   FData = static_cast<char*>(data);
-  FCapacity = capacity;
+  FCapacity = Capacity;
 }
 
 char* TByteBuffer::GrowWithin(std::size_t Count, std::size_t Limit) {
@@ -93,23 +117,26 @@ char* TByteBuffer::GrowWithin(std::size_t Count, std::size_t Limit) {
 }
 
 #if defined(__linux__)
-void TByteBuffer::GrowMapped(std::size_t Capacity) {
+bool TByteBuffer::Map(std::size_t Capacity) {
   const std::size_t length = MapLengthFor(Capacity);
   void* data;
   if (FMapLength > 0) {
     data = mremap(FData, FMapLength, length, MREMAP_MAYMOVE);
   } else {
-    data = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    // Pages are committed as they are written, like those of the heap.
+    data = mmap(nullptr, length, PROT_READ | PROT_WRITE,
+                MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (data != MAP_FAILED) {
       madvise(data, length, MADV_HUGEPAGE);
       if (FSize > 0) std::memcpy(data, FData, FSize);
       std::free(FData);
     }
   }
-  if (data == MAP_FAILED) throw std::bad_alloc();
+  if (data == MAP_FAILED) return false;
   FData = static_cast<char*>(data);
   FCapacity = Capacity;
   FMapLength = length;
+  return true;
 }
 #endif
 

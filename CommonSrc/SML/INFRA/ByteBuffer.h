@@ -34,6 +34,9 @@ class TByteBuffer {
     return FData + FSize;
   }
   void Commit(std::size_t Count) { FSize += Count; }
+  // Room for Capacity bytes in all, at most Limit, made at once where room
+  // not written takes no memory (Linux); elsewhere nothing.
+  void Reserve(std::size_t Capacity, std::size_t Limit = SIZE_MAX);
   // The room at hand and where it begins.
   std::size_t Free() const { return FCapacity - FSize; }
   char* End() { return FData + FSize; }
@@ -62,9 +65,12 @@ class TByteBuffer {
 
  private:
   void Grow(std::size_t Count, std::size_t Limit = SIZE_MAX);
+  void Resize(std::size_t Capacity);
   char* GrowWithin(std::size_t Count, std::size_t Limit);
 #if defined(__linux__)
-  void GrowMapped(std::size_t Capacity);
+  // The block as a mapping of its own of Capacity bytes; false, with nothing
+  // changed, when the system gives none.
+  bool Map(std::size_t Capacity);
 #endif
   void Release() noexcept;
 

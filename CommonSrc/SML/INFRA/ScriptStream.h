@@ -130,6 +130,9 @@ class TScriptStream {
   void XMLCloseTagLn(std::string_view Tag) { EmitLine("</", Tag, ">"); }
   void XMLComment(std::string_view s);
 
+  // Room for Bytes bytes of text made at once; the limit still holds.
+  void Reserve(std::size_t Bytes) { FBuffer.Reserve(Bytes, FLimit); }
+
   std::string AsString() const { return std::string(FBuffer.View()); }
   // The text; the writer is empty afterwards.
   std::string TakeString() { return FBuffer.TakeString(); }
