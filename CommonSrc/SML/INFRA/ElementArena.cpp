@@ -11,16 +11,9 @@
 #define LORTEX_UNPOISON(p, n) ((void)(p), (void)(n))
 #endif
 
-namespace {
-
-// A chunk with its link takes 32 KiB.
-constexpr std::size_t ChunkBytes = 32 * 1024 - alignof(std::max_align_t);
-
-}  // namespace
-
 struct TElementArena::TChunk {
   TChunk* Next;
-  alignas(std::max_align_t) char Data[ChunkBytes];
+  alignas(Align) char Data[ChunkBytes];
 };
 
 TElementArena::TElementArena() {

@@ -67,18 +67,23 @@ class TElementArena {
   std::size_t Chunks() const;
 
  private:
+  // The alignment of the heap's operator new. Not that of std::max_align_t,
+  // which MinGW's headers give differently depending on which is included
+  // first, while this layout must be the same wherever it is inlined.
+  static constexpr std::size_t Align = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
   // Every object is preceded by its header, which names the arena it came
   // from (none for the heap); the object behind it keeps the heap's alignment.
-  struct alignas(std::max_align_t) THeader {
+  struct alignas(Align) THeader {
     TElementArena* Owner;
     std::size_t Size;
   };
-  static constexpr std::size_t Align = alignof(std::max_align_t);
   static constexpr std::size_t RoundUp(std::size_t n) {
     return (n + Align - 1) / Align * Align;
   }
 
   struct TChunk;
+  // A chunk with its link takes 32 KiB.
+  static constexpr std::size_t ChunkBytes = 32 * 1024 - Align;
   static void* AllocateElsewhere(TElementArena* Arena, std::size_t Total);
   static void ReleaseElsewhere(THeader* Header) noexcept;
   void* Take(std::size_t Size);
@@ -87,7 +92,7 @@ class TElementArena {
   // The first block is part of the arena, so that a small message costs no
   // allocation at all; the chunks after it are allocated as needed and kept.
   static constexpr std::size_t FirstBytes = 4096;
-  alignas(std::max_align_t) char FFirstBlock[FirstBytes];
+  alignas(Align) char FFirstBlock[FirstBytes];
   TChunk* FFirst = nullptr;
   TChunk* FCurrent = nullptr;
   char* FNext = FFirstBlock;
