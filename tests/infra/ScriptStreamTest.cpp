@@ -261,6 +261,8 @@ TEST(ScriptStream, BeyondItsLimitTheWriterOnlyCounts) {
                             std::size_t{513}, text.size() / 2, text.size() - 1, text.size()}) {
     SCOPED_TRACE(limit);
     TScriptStream limited(limit);
+    // Room asked for ahead, even beyond the limit, changes nothing of it.
+    limited.Reserve(limit % 2 ? 2 * text.size() : limit);
     writeAll(limited);
     EXPECT_EQ(limited.Size(), text.size());
     const std::string kept = limited.AsString();

@@ -47,7 +47,8 @@ class TScriptStream {
   // room for the indentation and at most MaxText bytes after it (the line's
   // text and its CR LF) and returns where the text goes; the caller writes it
   // with the Put routines below and hands its end to EndLine. The line is one
-  // piece: kept whole, or beyond the limit only counted.
+  // piece: kept whole, or beyond the limit only counted. Against a call per
+  // piece: 116.5 M -> 96.3 M instructions for a 1 MB block (callgrind).
   char* BeginLine(std::size_t MaxText) {
     const std::size_t indent = IndentSize();
     const std::size_t count = indent + MaxText;
