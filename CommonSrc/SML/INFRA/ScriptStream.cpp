@@ -42,7 +42,13 @@ char* TScriptStream::RoomForLine(std::size_t Count) {
     FScratch = std::make_unique_for_overwrite<char[]>(size);
     FScratchSize = size;
   }
+  FLineAside = true;
   return FScratch.get();
+}
+
+void TScriptStream::WriteLineAside(const char* End) {
+  FLineAside = false;
+  Write({FScratch.get(), static_cast<std::size_t>(End - FScratch.get())});
 }
 
 namespace {

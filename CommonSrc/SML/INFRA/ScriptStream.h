@@ -53,15 +53,13 @@ class TScriptStream {
     const std::size_t indent = IndentSize();
     const std::size_t count = indent + MaxText;
     char* p = FDropped == 0 && FBuffer.Free() >= count ? FBuffer.End() : RoomForLine(count);
-    FLineStart = p;
     return PutBlanks(p, indent);
   }
   void EndLine(const char* End) {
-    const auto length = static_cast<std::size_t>(End - FLineStart);
-    if (FLineStart == FScratch.get())
-      Write({FLineStart, length});
+    if (FLineAside)
+      WriteLineAside(End);
     else
-      FBuffer.Commit(length);
+      FBuffer.Commit(static_cast<std::size_t>(End - FBuffer.End()));
     LineNotEmpty = false;
   }
 
@@ -244,11 +242,13 @@ class TScriptStream {
   // the limit, or else room aside, which EndLine then writes as one piece
   // that is kept or counted.
   char* RoomForLine(std::size_t Count);
+  void WriteLineAside(const char* End);
 
   TByteBuffer FBuffer;
   std::size_t FLimit;
   std::size_t FDropped = 0;
-  char* FLineStart = nullptr;
+  // The line being written stands in FScratch, not in the buffer.
+  bool FLineAside = false;
   std::unique_ptr<char[]> FScratch;
   std::size_t FScratchSize = 0;
 };
