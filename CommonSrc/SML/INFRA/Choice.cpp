@@ -5,9 +5,8 @@
 
 #include "xml/Format.h"
 
-TBase& TChoice::Alternative() const {
-  if (!Value) throw std::runtime_error(Format("\"%s\" holds no alternative", ClassName()));
-  return *Value;
+void TChoice::NoAlternative() const {
+  throw std::runtime_error(Format("\"%s\" holds no alternative", ClassName()));
 }
 
 void TChoice::WriteXml(TScriptStream& Stream) {

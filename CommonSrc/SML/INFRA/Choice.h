@@ -19,9 +19,15 @@ class TChoice : public TBase {
 
  protected:
   // The alternative, which only a default object lacks; such a choice cannot be written.
-  TBase& Alternative() const;
+  TBase& Alternative() const {
+    if (!Value) NoAlternative();
+    return *Value;
+  }
   // The wrapping element around the alternative, unless XMLId is xmlIgnore.
   void WriteXml(TScriptStream& Stream);
+
+ private:
+  [[noreturn]] void NoAlternative() const;
 };
 
 struct TAlternative {
