@@ -1,7 +1,6 @@
 #include "CommonSrc/SML/INFRA/ScriptStream.h"
 
 #include <array>
-#include <bit>
 #include <cstring>
 
 #if defined(__SSE2__)
