@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <iterator>
@@ -126,6 +127,11 @@ void ConvertPdu(const uint8_t* PduRef, int32_t PduSize, TLortexBuffer& XmlBuffer
   int32_t messageNr = 0;
   int32_t crcErrorInMessageNr = 0;
   try {
+    // The XML of a block takes about 13 bytes a PDU byte; room for 8 a byte
+    // is made at once, so that a large result starts in the mapping that its
+    // growth would lead to instead of being copied there. Room not written
+    // is only address space.
+    writer.Reserve(8 * std::min(bytes.size(), SIZE_MAX / 8));
     while (reader.RemainingBytes() > 0) {
       ++messageNr;
       bool crcError = false;

@@ -5,6 +5,8 @@
 #include "CommonSrc/SML/INFRA/Misc.h"
 #include "xml/Format.h"
 
+static_assert(XMLIdText[xmlValue] == "Value");
+
 std::unique_ptr<T_Boolean> T_Boolean::CreateFromPduStr(TXMLId XMLId, TStringWrapper& PDUStr) {
   auto element = NewElement<T_Boolean>(XMLId, PDUStr.Arena);
   element->ExpectTLField(PDUStr, 0x42);
@@ -30,7 +32,12 @@ void T_Boolean::ToPdu(TPduWrapper& Pdu) {
 
 void T_Boolean::ToXML(TScriptStream& Stream) {
   if (StrForValue.empty()) {
-    EmitTagAttrLine(Stream, XMLId, xmlValue, Hex2(Value));
+    // <Tag Value="01" />
+    char* p = Stream.BeginLine(MaxTagLength + 16);
+    *p = '<';
+    p = TScriptStream::Put(PutTag(p + 1, XMLId), " Value=\"");
+    p = TScriptStream::PutHex(p, {reinterpret_cast<const char*>(&Value), 1});
+    Stream.EndLine(TScriptStream::Put(p, "\" />\r\n"));
     return;
   }
   Stream.EmitLn(

@@ -18,5 +18,7 @@ void T_Null::ToPdu(TPduWrapper& Pdu) {
 }
 
 void T_Null::ToXML(TScriptStream& Stream) {
-  Stream.EmitLine("<", XMLIdText[XMLId], " />");
+  char* p = Stream.BeginLine(MaxTagLength + 6);
+  *p = '<';
+  Stream.EndLine(TScriptStream::Put(PutTag(p + 1, XMLId), " />\r\n"));
 }

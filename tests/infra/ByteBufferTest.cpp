@@ -61,6 +61,58 @@ TEST(ByteBuffer, CutAndFitKeepTheBytesAskedFor) {
   EXPECT_EQ(buffer.View(), "z");
 }
 
+// A block of many megabytes, which on Linux becomes a mapping of its own:
+// its bytes survive that change, the growth after it, fitting (which gives
+// whole pages back) and the growth after fitting.
+TEST(ByteBuffer, ALargeBlockKeepsItsBytesThroughGrowthAndFitting) {
+  TByteBuffer buffer;
+  std::string expected;
+  for (std::size_t nr = 0; expected.size() < 12'000'000; ++nr) {
+    std::string piece = Piece(nr, expected.size());
+    piece.resize(piece.size() * 40, static_cast<char>(nr));
+    buffer.Append(piece);
+    expected += piece;
+  }
+  ASSERT_EQ(buffer.View(), expected);
+  buffer.Cut(5'000'001);
+  buffer.Fit();
+  expected.resize(5'000'001);
+  EXPECT_EQ(buffer.View(), expected);
+  const std::string more = Piece(5, 7) + std::string(3'000'000, 'm');
+  buffer.Append(more);
+  expected += more;
+  TByteBuffer taken = std::move(buffer);
+  EXPECT_EQ(taken.View(), expected);
+  EXPECT_EQ(buffer.Size(), 0u);
+  taken.Cut(0);
+  taken.Fit();
+  taken.Append("end");
+  EXPECT_EQ(taken.View(), "end");
+}
+
+// Room made ahead, small or large, changes no byte and never passes the
+// limit it is given; growing beyond it still works.
+TEST(ByteBuffer, RoomMadeAheadKeepsTheBytesAndTheLimit) {
+  for (std::size_t ahead : {std::size_t{0}, std::size_t{100}, std::size_t{20'000'000}}) {
+    SCOPED_TRACE(ahead);
+    TByteBuffer buffer;
+    buffer.Append("ab");
+    buffer.Reserve(ahead, 10'000'000);
+    std::string expected = "ab";
+    for (std::size_t nr = 0; expected.size() < 11'000'000; ++nr) {
+      std::string piece = Piece(nr, expected.size());
+      piece.resize(piece.size() * 30, 'x');
+      ASSERT_NE(buffer.Room(piece.size(), 12'000'000), nullptr);
+      buffer.Append(piece);
+      expected += piece;
+    }
+    EXPECT_EQ(buffer.View(), expected);
+    // 12 MB in all is the limit: one byte more has no room.
+    EXPECT_EQ(buffer.Room(12'000'001 - buffer.Size(), 12'000'000), nullptr);
+    EXPECT_NE(buffer.Room(12'000'000 - buffer.Size(), 12'000'000), nullptr);
+  }
+}
+
 TEST(ByteBuffer, AMoveTakesTheBytesAndLeavesNone) {
   TByteBuffer buffer;
   EXPECT_EQ(buffer.Data(), nullptr);

@@ -195,6 +195,38 @@ TEST(PduReader, NextBytesBehavesAsRepeatedNextByte) {
   }
 }
 
+// NextHighBytes(n) reads what NextBytes(n) reads, as the high bytes of a
+// number, far from the end (one load of eight bytes) and near it (byte by
+// byte), and fails as NextBytes does.
+TEST(PduReader, NextHighBytesBehavesAsNextBytes) {
+  std::string data;
+  for (int i = 0; i < 20; ++i) data.push_back(static_cast<char>(0x81 + 13 * i));
+  for (int64_t skip = 0; skip <= 20; ++skip) {
+    for (int count = 1; count <= 8; ++count) {
+      SCOPED_TRACE("skip " + std::to_string(skip) + " count " + std::to_string(count));
+      TStringWrapper high(data);
+      TStringWrapper bytes(data);
+      high.NextBytes(skip);
+      bytes.NextBytes(skip);
+      uint64_t word = 0;
+      std::string_view view;
+      const auto highFailure = PduFailureOf([&] { word = high.NextHighBytes(count); });
+      const auto bytesFailure = PduFailureOf([&] { view = bytes.NextBytes(count); });
+      ASSERT_EQ(highFailure.has_value(), bytesFailure.has_value());
+      if (highFailure) {
+        EXPECT_EQ(highFailure->Text, bytesFailure->Text);
+        EXPECT_EQ(highFailure->ErrorIndex, bytesFailure->ErrorIndex);
+      } else {
+        uint64_t expected = 0;
+        for (int i = 0; i < 8; ++i)
+          expected = expected << 8 | (i < count ? static_cast<uint8_t>(view[i]) : 0);
+        EXPECT_EQ(word, expected);
+      }
+      EXPECT_EQ(high.Index(), bytes.Index());
+    }
+  }
+}
+
 TEST(PduReader, ReadsTheCallersBytesInPlace) {
   const std::string data = Bytes({0x76, 0x05, 0x01, 0x02, 0x03});
   TStringWrapper r(data);

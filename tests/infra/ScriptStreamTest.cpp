@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "CommonSrc/SML/INFRA/ScriptStream.h"
 #include "CommonSrc/SML/INFRA/StringConversions.h"
@@ -182,6 +183,60 @@ TEST(ScriptStream, EmitLineAndEmitHexWriteWhatEmitWrites) {
   EXPECT_EQ(lines.AsString(), pieces.AsString());
 }
 
+// A line written in place with BeginLine, the Put routines and EndLine is
+// what EmitLine of the same pieces writes, at every depth (the indentation
+// is copied whole up to 32 blanks and set byte by byte beyond).
+TEST(ScriptStream, LinesInPlaceWriteWhatEmitLineWrites) {
+  const std::string letters = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGH";
+  TScriptStream inPlace;
+  TScriptStream pieces;
+  for (int round = 0; round < 2000; ++round) {
+    const int depth = round % 41;
+    const std::string text = letters.substr(round % 7, round % 31);
+    const std::string bytes = letters.substr(round % 3, round % 37);
+    const int64_t number = (round % 2 ? -1 : 1) * static_cast<int64_t>(round) * 7919 * round;
+    inPlace.Indent = pieces.Indent = depth;
+    char* p = inPlace.BeginLine(text.size() + 2 * bytes.size() + 40);
+    p = TScriptStream::Put(p, "<");
+    p = TScriptStream::PutText(p, text);
+    p = TScriptStream::PutPadded(p, "padded and read for 32 bytes....", round % 33);
+    p = TScriptStream::PutDecimal(p, number);
+    p = TScriptStream::PutHex(p, bytes);
+    inPlace.EndLine(TScriptStream::Put(p, " />\r\n"));
+    pieces.EmitLine("<", text, std::string_view("padded and read for 32 bytes....", round % 33),
+                    std::to_string(number), StringConversions::ByteStrToHexStr(bytes), " />");
+    ASSERT_EQ(inPlace.Size(), pieces.Size()) << "round " << round;
+    ASSERT_FALSE(inPlace.LineNotEmpty);
+  }
+  EXPECT_EQ(inPlace.AsString(), pieces.AsString());
+}
+
+TEST(ScriptStream, PutDecimalWritesEveryNumberAsToString) {
+  std::vector<uint64_t> numbers = {0, UINT64_MAX, UINT64_MAX - 1};
+  for (uint64_t power = 1; power <= UINT64_MAX / 10; power *= 10)
+    for (uint64_t n : {power - 1, power, power + 1, 2 * power, 9 * power + 9}) numbers.push_back(n);
+  for (uint64_t bits = 1; bits != 0; bits <<= 1) numbers.push_back(bits);
+  for (const uint64_t n : numbers) {
+    char out[24];
+    EXPECT_EQ(std::string(out, TScriptStream::PutDecimal(out, n)), std::to_string(n));
+    const auto s = static_cast<int64_t>(n);
+    EXPECT_EQ(std::string(out, TScriptStream::PutDecimal(out, s)), std::to_string(s));
+  }
+}
+
+// Every length, so that every step of the hex writer and its overlaps are
+// met; nothing is stored beyond the digits.
+TEST(ScriptStream, PutHexWritesTwoDigitsPerByteAndNothingBeyond) {
+  std::string bytes;
+  for (int length = 0; length <= 40; ++length) {
+    std::string out(2 * length + 8, '#');
+    char* end = TScriptStream::PutHex(out.data(), bytes);
+    EXPECT_EQ(end, out.data() + 2 * length);
+    EXPECT_EQ(out, StringConversions::ByteStrToHexStr(bytes) + "########") << length;
+    bytes.push_back(static_cast<char>(length * 37 + 0x9A));
+  }
+}
+
 // A writer with a limit keeps its text while it fits and from the first
 // piece that does not fit on only counts: whatever the pieces, Size is the
 // size of the whole text and the text kept is its beginning up to that piece.
@@ -190,6 +245,9 @@ TEST(ScriptStream, BeyondItsLimitTheWriterOnlyCounts) {
     for (int round = 0; round < 200; ++round) {
       s.Indent = round % 7;
       s.EmitLine("<Tag", std::string(round % 13, 'v'), " />");
+      char* p = s.BeginLine(40);
+      p = TScriptStream::PutDecimal(p, int64_t{round} * 1000003);
+      s.EndLine(TScriptStream::Put(p, " />\r\n"));
       s.Emit("<");
       s.EmitHex(std::string(round % 5, '\xAB'));
       s.Write("w");
@@ -203,6 +261,8 @@ TEST(ScriptStream, BeyondItsLimitTheWriterOnlyCounts) {
                             std::size_t{513}, text.size() / 2, text.size() - 1, text.size()}) {
     SCOPED_TRACE(limit);
     TScriptStream limited(limit);
+    // Room asked for ahead, even beyond the limit, changes nothing of it.
+    limited.Reserve(limit % 2 ? 2 * text.size() : limit);
     writeAll(limited);
     EXPECT_EQ(limited.Size(), text.size());
     const std::string kept = limited.AsString();

@@ -42,7 +42,7 @@ void TBase::EncodeSMLSequence(TPduWrapper& Pdu, int32_t SeqElemQty) const {
   }
 }
 
-void TBase::ExpectSMLSequence(TStringWrapper& PDUStr, int32_t SeqElemQty) const {
+void TBase::ExpectLongerSMLSequence(TStringWrapper& PDUStr, int32_t SeqElemQty) const {
   const uint8_t b1 = PDUStr.NextByte();
   if ((b1 & 0x70) != 0x70)
     PDUStr.RaiseException(
@@ -66,12 +66,8 @@ void TBase::ExpectTLField(TStringWrapper& PDUStr, uint8_t TLField) const {
                                  Hex2(TLField).c_str(), Hex2(b).c_str()));
 }
 
-int64_t TBase::GetTaggedNumericValueFromPdu(bool Signed, TStringWrapper& PDUStr) const {
-  const uint8_t b = PDUStr.NextByte();
-  const unsigned length = b & 0x0F;
-  if ((b & 0xF0) != (Signed ? 0x50 : 0x60) || length < 2 || length > 9)
-    PDUStr.RaiseException(Format("\"%s\" illegal TLField", ClassName()));
-  return ValueFromByteStr(Signed, PDUStr.NextBytes(length - 1));
+void TBase::IllegalNumericTLField(TStringWrapper& PDUStr) const {
+  PDUStr.RaiseException(Format("\"%s\" illegal TLField", ClassName()));
 }
 
 int64_t TBase::ValueFromByteStr(bool Signed, std::string_view s) const {
@@ -118,11 +114,11 @@ void TBase::OptionalToXml(TScriptStream& Stream, TBase* Element) {
     Element->ToXML(Stream);
     return;
   }
-  Stream.XMLOpenTagLn(XMLIdText[xmlOptional]);
+  OpenTagLine(Stream, xmlOptional);
   ++Stream.Indent;
   Element->ToXML(Stream);
   --Stream.Indent;
-  Stream.XMLCloseTagLn(XMLIdText[xmlOptional]);
+  CloseTagLine(Stream, xmlOptional);
 }
 
 void TBase::EmitTagAttrLine(TScriptStream& Stream, TXMLId Tag, TXMLId Attr,

@@ -1,6 +1,7 @@
 #pragma once
 // TBase, the root of every element class, with the routines that several
 // element classes share, and TBaseClass, the class handle.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,6 +15,25 @@
 
 class TBase;
 class TChoice;
+
+// Each tag text in a slot that TScriptStream::PutPadded copies whole, its
+// length in the slot's last byte.
+struct TTagSlot {
+  char Text[TScriptStream::PutSlack];
+  std::size_t Length() const { return static_cast<uint8_t>(Text[sizeof Text - 1]); }
+};
+inline constexpr auto TagSlots = [] {
+  std::array<TTagSlot, XMLIdCount> slots{};
+  for (int id = 0; id < XMLIdCount; ++id) {
+    const std::string_view text = XMLIdText[id];
+    if (text.size() >= sizeof slots[id].Text) throw "a tag text longer than its slot";
+    text.copy(slots[id].Text, text.size());
+    slots[id].Text[sizeof slots[id].Text - 1] = static_cast<char>(text.size());
+  }
+  return slots;
+}();
+// The longest tag text.
+inline constexpr std::size_t MaxTagLength = TScriptStream::PutSlack - 1;
 
 // The class handle: an element class's name and its three creating operations.
 struct TBaseClass {
@@ -54,13 +74,15 @@ class TBase {
   TBase& operator=(const TBase&) = delete;
   virtual ~TBase() = default;
   // Element objects take their memory from an element arena or the heap.
-  static void* operator new(std::size_t Size, TElementArena* Arena) {
+  [[gnu::always_inline]] static void* operator new(std::size_t Size, TElementArena* Arena) {
     return TElementArena::Allocate(Arena, Size);
   }
   static void operator delete(void* Object, TElementArena*) noexcept {
     TElementArena::Release(Object);
   }
-  static void operator delete(void* Object) noexcept { TElementArena::Release(Object); }
+  [[gnu::always_inline]] static void operator delete(void* Object) noexcept {
+    TElementArena::Release(Object);
+  }
 
   static constexpr bool IsChoice = false;
   // The exact class name, as the failure texts show it.
@@ -71,11 +93,32 @@ class TBase {
 
   // The list header of a structure.
   void EncodeSMLSequence(TPduWrapper& Pdu, int32_t SeqElemQty) const;
-  void ExpectSMLSequence(TStringWrapper& PDUStr, int32_t SeqElemQty) const;
+  void ExpectSMLSequence(TStringWrapper& PDUStr, int32_t SeqElemQty) const {
+    // The common header, one byte, is taken here; any other is checked whole.
+    if (SeqElemQty > 15 || !PDUStr.SkipByte(static_cast<uint8_t>(0x70 + SeqElemQty)))
+      ExpectLongerSMLSequence(PDUStr, SeqElemQty);
+  }
   void ExpectTLField(TStringWrapper& PDUStr, uint8_t TLField) const;
 
   // SML integers; written in their shortest form.
-  int64_t GetTaggedNumericValueFromPdu(bool Signed, TStringWrapper& PDUStr) const;
+  int64_t GetTaggedNumericValueFromPdu(bool Signed, TStringWrapper& PDUStr) const {
+    return Signed ? TaggedNumericValueFromPdu<true>(PDUStr)
+                  : TaggedNumericValueFromPdu<false>(PDUStr);
+  }
+  // The same with the signedness known when it is compiled, for the hot
+  // paths of the integer types and the choices' tags.
+  template <bool Signed>
+  int64_t TaggedNumericValueFromPdu(TStringWrapper& PDUStr) const {
+    const uint8_t b = PDUStr.NextByte();
+    const unsigned length = b & 0x0F;
+    if ((b & 0xF0) != (Signed ? 0x50 : 0x60) || length < 2 || length > 9)
+      IllegalNumericTLField(PDUStr);
+    // The value bytes, first the highest, brought down with their sign: what
+    // ValueFromByteStr gives for them.
+    const uint64_t high = PDUStr.NextHighBytes(static_cast<int>(length - 1));
+    const unsigned shift = 64 - 8 * (length - 1);
+    return Signed ? static_cast<int64_t>(high) >> shift : static_cast<int64_t>(high >> shift);
+  }
   int64_t ValueFromByteStr(bool Signed, std::string_view s) const;
   static void PutTaggedNumericValueToPdu(bool Signed, int64_t Value, TPduWrapper& Pdu);
   static void PutTaggedNumericValueToPduFixed(bool Signed, int64_t Value, TPduWrapper& Pdu,
@@ -88,8 +131,26 @@ class TBase {
   // The line <Tag Attr="Value" />.
   static void EmitTagAttrLine(TScriptStream& Stream, TXMLId Tag, TXMLId Attr,
                               std::string_view Value);
+  // The lines <Tag> and </Tag>.
+  static void OpenTagLine(TScriptStream& Stream, TXMLId Tag) {
+    char* p = Stream.BeginLine(MaxTagLength + 3);
+    *p = '<';
+    p = PutTag(p + 1, Tag);
+    Stream.EndLine(TScriptStream::Put(p, ">\r\n"));
+  }
+  static void CloseTagLine(TScriptStream& Stream, TXMLId Tag) {
+    char* p = TScriptStream::Put(Stream.BeginLine(MaxTagLength + 4), "</");
+    p = PutTag(p, Tag);
+    Stream.EndLine(TScriptStream::Put(p, ">\r\n"));
+  }
+  // The tag text of Tag at p, for a line begun with BeginLine.
+  static char* PutTag(char* p, TXMLId Tag) {
+    return TScriptStream::PutPadded(p, TagSlots[Tag].Text, TagSlots[Tag].Length());
+  }
 
   std::string_view ObjectStrFromXml(TXMLParser& XMLParser) const;
+  [[noreturn]] void IllegalNumericTLField(TStringWrapper& PDUStr) const;
+  void ExpectLongerSMLSequence(TStringWrapper& PDUStr, int32_t SeqElemQty) const;
   static std::string CompactByteStr(bool Signed, int64_t Value);
   static std::string PackBERBitString(std::u16string_view Src, int32_t ExpectedBits);
   static void EncodeBitStringByteStr(std::u16string_view Src, std::string& PduStr, bool WithTag,

@@ -5,9 +5,8 @@
 
 #include "xml/Format.h"
 
-TBase& TChoice::Alternative() const {
-  if (!Value) throw std::runtime_error(Format("\"%s\" holds no alternative", ClassName()));
-  return *Value;
+void TChoice::NoAlternative() const {
+  throw std::runtime_error(Format("\"%s\" holds no alternative", ClassName()));
 }
 
 void TChoice::WriteXml(TScriptStream& Stream) {
@@ -16,11 +15,11 @@ void TChoice::WriteXml(TScriptStream& Stream) {
     value.ToXML(Stream);
     return;
   }
-  Stream.XMLOpenTagLn(XMLIdText[XMLId]);
+  OpenTagLine(Stream, XMLId);
   ++Stream.Indent;
   value.ToXML(Stream);
   --Stream.Indent;
-  Stream.XMLCloseTagLn(XMLIdText[XMLId]);
+  CloseTagLine(Stream, XMLId);
 }
 
 void RaiseChoiceError(const char* ClassName, const char* What) {

@@ -19,9 +19,15 @@ class TChoice : public TBase {
 
  protected:
   // The alternative, which only a default object lacks; such a choice cannot be written.
-  TBase& Alternative() const;
+  TBase& Alternative() const {
+    if (!Value) NoAlternative();
+    return *Value;
+  }
   // The wrapping element around the alternative, unless XMLId is xmlIgnore.
   void WriteXml(TScriptStream& Stream);
+
+ private:
+  [[noreturn]] void NoAlternative() const;
 };
 
 struct TAlternative {
@@ -92,7 +98,7 @@ class TExplicitChoice : public TChoiceType<Self> {
     auto c = NewElement<Self>(XMLId, PDUStr.Arena);
     PDUStr.ExpectByte(0x72);
     const auto tag = static_cast<int32_t>(static_cast<uint32_t>(
-        static_cast<uint64_t>(c->GetTaggedNumericValueFromPdu(false, PDUStr))));
+        static_cast<uint64_t>(c->template TaggedNumericValueFromPdu<false>(PDUStr))));
     c->Tag = tag;
     const TAlternative* a = TChoiceType<Self>::Find(tag);
     if (!a) TChoiceType<Self>::IllegalTag(PDUStr, tag);

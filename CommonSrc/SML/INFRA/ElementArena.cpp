@@ -2,16 +2,6 @@
 
 #include <new>
 
-// Under AddressSanitizer, memory of the arena that no object holds is
-// poisoned, so that a use after delete is caught as with the heap.
-#if defined(__SANITIZE_ADDRESS__)
-#define LORTEX_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LORTEX_ASAN 1
-#endif
-#endif
-
 #if defined(LORTEX_ASAN)
 #include <sanitizer/asan_interface.h>
 #define LORTEX_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
@@ -21,28 +11,9 @@
 #define LORTEX_UNPOISON(p, n) ((void)(p), (void)(n))
 #endif
 
-namespace {
-
-// Every object is preceded by its header, which names the arena it came
-// from (none for the heap); the object behind it keeps the heap's alignment.
-struct alignas(std::max_align_t) THeader {
-  TElementArena* Owner;
-  std::size_t Size;
-};
-
-constexpr std::size_t Align = alignof(std::max_align_t);
-// A chunk with its link takes 32 KiB.
-constexpr std::size_t ChunkBytes = 32 * 1024 - Align;
-
-constexpr std::size_t RoundUp(std::size_t n) {
-  return (n + Align - 1) / Align * Align;
-}
-
-}  // namespace
-
 struct TElementArena::TChunk {
   TChunk* Next;
-  alignas(std::max_align_t) char Data[ChunkBytes];
+  alignas(Align) char Data[ChunkBytes];
 };
 
 TElementArena::TElementArena() {
@@ -66,24 +37,21 @@ std::size_t TElementArena::Chunks() const {
   return n;
 }
 
-void* TElementArena::Allocate(TElementArena* Arena, std::size_t Size) {
-  const std::size_t total = sizeof(THeader) + RoundUp(Size);
-  TElementArena* arena = total <= ChunkBytes ? Arena : nullptr;
-  void* block = arena ? arena->Take(total) : ::operator new(total);
-  THeader* header = new (block) THeader{arena, total};
+void* TElementArena::AllocateElsewhere(TElementArena* Arena, std::size_t Total) {
+  TElementArena* arena = Total <= ChunkBytes ? Arena : nullptr;
+  void* block = arena ? arena->Take(Total) : ::operator new(Total);
+  THeader* header = new (block) THeader{arena, Total};
   return header + 1;
 }
 
-void TElementArena::Release(void* Object) noexcept {
-  if (!Object) return;
-  THeader* header = static_cast<THeader*>(Object) - 1;
-  TElementArena* arena = header->Owner;
+void TElementArena::ReleaseElsewhere(THeader* Header) noexcept {
+  TElementArena* arena = Header->Owner;
   if (!arena) {
-    ::operator delete(header);
+    ::operator delete(Header);
     return;
   }
   --arena->FLive;
-  LORTEX_POISON(header, header->Size);
+  LORTEX_POISON(Header, Header->Size);
 }
 
 void* TElementArena::Take(std::size_t Size) {

@@ -1,6 +1,5 @@
 #include "CommonSrc/SML/INFRA/SMLNumeric.h"
 
-#include <charconv>
 #include <stdexcept>
 
 #include "xml/Format.h"
@@ -10,10 +9,18 @@ void TSMLNumeric::OutOfRange(int64_t v) const {
       Format("\"%s\" value %lld out of range", ClassName(), static_cast<long long>(v)));
 }
 
+static_assert(XMLIdText[xmlValue] == "Value");
+
+void TSMLNumeric::WriteStrForValue(TScriptStream& Stream) const {
+  Stream.EmitLine("<", XMLIdText[XMLId], " ", XMLIdText[xmlValue], " = \"", StrForValue, "\" />");
+}
+
 void TSMLNumeric::ToXML(TScriptStream& Stream) {
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, Value).ptr;
-  Stream.EmitLine("<", XMLIdText[XMLId], " ", XMLIdText[xmlValue], " = \"",
-                  StrForValue.empty() ? std::string_view(digits, end - digits) : StrForValue,
-                  "\" />");
+  if (!StrForValue.empty()) return WriteStrForValue(Stream);
+  // <Tag Value = "-123" />
+  char* p = Stream.BeginLine(MaxTagLength + 40);
+  *p = '<';
+  p = TScriptStream::Put(PutTag(p + 1, XMLId), " Value = \"");
+  p = TScriptStream::PutDecimal(p, Value);
+  Stream.EndLine(TScriptStream::Put(p, "\" />\r\n"));
 }

@@ -18,6 +18,9 @@ class TSMLNumeric : public TBase {
 
  protected:
   [[noreturn]] void OutOfRange(int64_t v) const;
+
+ private:
+  [[gnu::noinline]] void WriteStrForValue(TScriptStream& Stream) const;
 };
 
 // An integer type: its signedness and its inclusive bounds, known when the
@@ -31,7 +34,7 @@ class TSMLNumericType : public TValueElement<Self, TSMLNumeric> {
   int64_t HighRange() const override { return High; }
 
   void LoadFromPdu(TStringWrapper& PDUStr) {
-    this->Value = this->GetTaggedNumericValueFromPdu(IsSigned, PDUStr);
+    this->Value = this->template TaggedNumericValueFromPdu<IsSigned>(PDUStr);
     CheckRange();
   }
   // From the Value attribute of the current start tag; the reader stays on it.

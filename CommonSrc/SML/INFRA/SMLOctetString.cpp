@@ -58,6 +58,12 @@ void TSMLOctetString::ToPdu(TPduWrapper& Pdu) {
 
 namespace {
 
+static_assert(XMLIdText[xmlValue] == "Value");
+
+// Longer values are written in pieces, so that a line beyond the writer's
+// limit needs no room of its size.
+constexpr std::size_t MaxLineValue = 1024;
+
 bool IsTextForm(const std::string& v) {
   for (char c : v) {
     const auto u = static_cast<uint8_t>(c);
@@ -71,16 +77,27 @@ bool IsTextForm(const std::string& v) {
 void TSMLOctetString::ToXML(TScriptStream& Stream) {
   if (!StrForValue.empty() || Value.empty()) {
     EmitTagAttrLine(Stream, XMLId, xmlValue, StrForValue);
-  } else if (IsTextForm(Value)) {
-    Stream.EmitLine("<", XMLIdText[XMLId], " ", XMLIdText[xmlValue], "=\"\\", Value, "\" />");
-  } else {
-    // <Tag Value="0x..." /> with the hex digits written in place.
+  } else if (Value.size() > MaxLineValue) {
+    // <Tag Value="0x..." /> or <Tag Value="\..." /> in pieces.
+    const bool text = IsTextForm(Value);
     Stream.Emit("<");
     Stream.Emit(XMLIdText[XMLId]);
     Stream.Emit(" ");
     Stream.Emit(XMLIdText[xmlValue]);
-    Stream.Emit("=\"0x");
-    Stream.EmitHex(Value);
+    Stream.Emit(text ? "=\"\\" : "=\"0x");
+    if (text)
+      Stream.Emit(Value);
+    else
+      Stream.EmitHex(Value);
     Stream.EmitLn("\" />");
+  } else {
+    char* p = Stream.BeginLine(MaxTagLength + 16 + 2 * Value.size());
+    *p = '<';
+    p = PutTag(p + 1, XMLId);
+    if (IsTextForm(Value))
+      p = TScriptStream::PutText(TScriptStream::Put(p, " Value=\"\\"), Value);
+    else
+      p = TScriptStream::PutHex(TScriptStream::Put(p, " Value=\"0x"), Value);
+    Stream.EndLine(TScriptStream::Put(p, "\" />\r\n"));
   }
 }

@@ -1,11 +1,18 @@
 #include "CommonSrc/SML/INFRA/SMLSequenceOf.h"
 
-#include <charconv>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "CommonSrc/SML/INFRA/Choice.h"
 #include "xml/Format.h"
+
+namespace {
+
+// Most lists hold fewer elements, and their room is then allocated once.
+constexpr int32_t ReservedElements = 16;
+
+}  // namespace
 
 void TSMLSequenceOf::LoadFromPduElementsOfType(TStringWrapper& PDUStr, TXMLId ElemXMLId,
                                                const TBaseClass& ElementClass) {
@@ -17,9 +24,12 @@ void TSMLSequenceOf::LoadFromPduElementsOfType(TStringWrapper& PDUStr, TXMLId El
     b = PDUStr.NextByte();
     count = (count << 4) + (b & 0x0F);
   }
-  // No room is reserved from the count: each element takes at least one
-  // byte, so the data runs out before a false count can cost memory.
-  for (int32_t i = 0, n = static_cast<int32_t>(count); i < n; ++i)
+  // Room is reserved for a few elements only, whatever the count says: each
+  // element takes at least one byte, so the data runs out before a false
+  // count can cost memory.
+  const auto n = static_cast<int32_t>(count);
+  Elements.reserve(static_cast<std::size_t>(std::clamp(n, 0, ReservedElements)));
+  for (int32_t i = 0; i < n; ++i)
     Elements.push_back(ElementClass.CreateFromPduStr(ElemXMLId, PDUStr));
 }
 
@@ -42,14 +52,16 @@ void TSMLSequenceOf::LoadFromXmlElementsOfTag(TXMLParser& XMLParser, TXMLId Elem
   XMLParser.XMLAssertStopTagAndNext(XMLId);
 }
 
+static_assert(XMLIdText[xmlQty] == "Qty");
+
 void TSMLSequenceOf::SaveToXml(TScriptStream& Stream) {
-  const std::string_view tag = XMLIdText[XMLId];
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, Elements.size()).ptr;
   // The start tag with its count: <Tag Qty = "N" >.
-  Stream.EmitLine(
-      "<", tag, " ", XMLIdText[xmlQty], " = \"",
-      ForceAnyQty ? std::string_view("ANY_QTY") : std::string_view(digits, end - digits), "\" >");
+  char* p = Stream.BeginLine(MaxTagLength + 40);
+  *p = '<';
+  p = TScriptStream::Put(PutTag(p + 1, XMLId), " Qty = \"");
+  p = ForceAnyQty ? TScriptStream::Put(p, "ANY_QTY")
+                  : TScriptStream::PutDecimal(p, static_cast<uint64_t>(Elements.size()));
+  Stream.EndLine(TScriptStream::Put(p, "\" >\r\n"));
   ++Stream.Indent;
   for (auto& element : Elements) {
     if (element->AsChoice()) element->XMLId = xmlIgnore;
@@ -57,7 +69,7 @@ void TSMLSequenceOf::SaveToXml(TScriptStream& Stream) {
     if (Stream.LineNotEmpty) Stream.EmitLn();
   }
   --Stream.Indent;
-  Stream.XMLCloseTagLn(tag);
+  CloseTagLine(Stream, XMLId);
 }
 
 void TSMLSequenceOf::ToPdu(TPduWrapper& Pdu) {

@@ -1,9 +1,11 @@
 #pragma once
 // The XML writer: whole lines, indented two blanks a level, ended by CR LF.
 // It is only ever given ASCII, so it keeps its text as 8-bit characters.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,10 +41,94 @@ class TScriptStream {
   }
   // The two upper-case hex digits of each byte, on the current line.
   void EmitHex(std::string_view Bytes);
+
+  // A whole line written in place, for the element writers: BeginLine makes
+  // room for the indentation and at most MaxText bytes after it (the line's
+  // text and its CR LF) and returns where the text goes; the caller writes it
+  // with the Put routines below and hands its end to EndLine. The line is one
+  // piece: kept whole, or beyond the limit only counted. Against a call per
+  // piece: 116.5 M -> 96.3 M instructions for a 1 MB block (callgrind).
+  char* BeginLine(std::size_t MaxText) {
+    const std::size_t indent = IndentSize();
+    const std::size_t count = indent + MaxText;
+    char* p = FDropped == 0 && FBuffer.Free() >= count ? FBuffer.End() : RoomForLine(count);
+    return PutBlanks(p, indent);
+  }
+  void EndLine(const char* End) {
+    if (FLineAside)
+      WriteLineAside(End);
+    else
+      FBuffer.Commit(static_cast<std::size_t>(End - FBuffer.End()));
+    LineNotEmpty = false;
+  }
+
+  // The Put routines write at p and return the end of what they wrote; each
+  // may store up to PutSlack bytes beyond that end, which BeginLine's room
+  // allows for.
+  static constexpr std::size_t PutSlack = 32;
+  static_assert(PutSlack <= TByteBuffer::Slack);
+  template <std::size_t N>
+  static char* Put(char* p, const char (&Literal)[N]) {
+    std::memcpy(p, Literal, N - 1);
+    return p + N - 1;
+  }
+  // Length bytes, at most PutSlack, of a source that can be read for PutSlack bytes.
+  static char* PutPadded(char* p, const char* Padded, std::size_t Length) {
+    std::memcpy(p, Padded, PutSlack);
+    return p + Length;
+  }
+  static char* PutText(char* p, std::string_view Text) {
+    CopyShort(p, Text.data(), Text.size());
+    return p + Text.size();
+  }
+  static char* PutBlanks(char* p, std::size_t n) {
+    static constexpr char Spaces[PutSlack + 1] = "                                ";
+    if (n <= PutSlack)
+      std::memcpy(p, Spaces, PutSlack);
+    else
+      std::memset(p, ' ', n);
+    return p + n;
+  }
+  // The decimal digits of a number, with a minus sign when it is negative.
+  static char* PutDecimal(char* p, int64_t Value) {
+    auto u = static_cast<uint64_t>(Value);
+    if (Value < 0) {
+      *p++ = '-';
+      u = 0 - u;
+    }
+    return PutDecimal(p, u);
+  }
+  static char* PutDecimal(char* p, uint64_t Value) {
+    char* const end = p + DecimalDigits(Value);
+    char* q = end;
+    // Eight digits at a time while more are left, then two at a time in 32
+    // bits, not 64: 0.5 M fewer instructions for a 1 MB block (callgrind).
+    while (Value >= 100'000'000) {
+      q -= 8;
+      PutEightDigits(q, static_cast<uint32_t>(Value % 100'000'000));
+      Value /= 100'000'000;
+    }
+    auto v = static_cast<uint32_t>(Value);
+    while (v >= 100) {
+      q -= 2;
+      std::memcpy(q, &DecimalPairs[2 * (v % 100)], 2);
+      v /= 100;
+    }
+    if (v >= 10)
+      std::memcpy(q - 2, &DecimalPairs[2 * v], 2);
+    else
+      q[-1] = static_cast<char>('0' + v);
+    return end;
+  }
+  // The two upper-case hex digits of each byte; it stores nothing beyond them.
+  static char* PutHex(char* p, std::string_view Bytes);
   std::string IndentStr() const;
   void XMLOpenTagLn(std::string_view Tag) { EmitLine("<", Tag, ">"); }
   void XMLCloseTagLn(std::string_view Tag) { EmitLine("</", Tag, ">"); }
   void XMLComment(std::string_view s);
+
+  // Room for Bytes bytes of text made at once; the limit still holds.
+  void Reserve(std::size_t Bytes) { FBuffer.Reserve(Bytes, FLimit); }
 
   std::string AsString() const { return std::string(FBuffer.View()); }
   // The text; the writer is empty afterwards.
@@ -58,12 +144,44 @@ class TScriptStream {
   int32_t Indent = 0;
 
  private:
+  // "00" to "99".
+  static constexpr std::array<char, 200> DecimalPairs = [] {
+    std::array<char, 200> t{};
+    for (int i = 0; i < 100; ++i) {
+      t[2 * i] = static_cast<char>('0' + i / 10);
+      t[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return t;
+  }();
+  // The eight digits of a number below 10^8, leading zeros included.
+  static void PutEightDigits(char* p, uint32_t Value) {
+    const uint32_t high = Value / 10000;
+    const uint32_t low = Value % 10000;
+    std::memcpy(p, &DecimalPairs[2 * (high / 100)], 2);
+    std::memcpy(p + 2, &DecimalPairs[2 * (high % 100)], 2);
+    std::memcpy(p + 4, &DecimalPairs[2 * (low / 100)], 2);
+    std::memcpy(p + 6, &DecimalPairs[2 * (low % 100)], 2);
+  }
+  // Comparisons, not a table indexed by the bit length: the line's end, which
+  // the next line waits for, is then known at once where the branches are
+  // predicted (7 % less time for a 1 MB block, fewer instructions too).
+  static int DecimalDigits(uint64_t Value) {
+    for (int n = 1;; n += 4, Value /= 10000) {
+      if (Value < 10) return n;
+      if (Value < 100) return n + 1;
+      if (Value < 1000) return n + 2;
+      if (Value < 10000) return n + 3;
+    }
+  }
+
+  std::size_t IndentSize() const {
+    return LineNotEmpty || Indent <= 0 ? 0 : 2 * static_cast<std::size_t>(Indent);
+  }
   // Room for Count more bytes on the current line, after its indentation
   // when the line is still empty; the caller commits them. Null when they
   // would pass the limit: they are counted instead.
   char* Room(std::size_t Count) {
-    const std::size_t indent =
-        LineNotEmpty || Indent <= 0 ? 0 : 2 * static_cast<std::size_t>(Indent);
+    const std::size_t indent = IndentSize();
     LineNotEmpty = true;
     char* p = FDropped == 0 ? FBuffer.Room(indent + Count, FLimit) : nullptr;
     if (!p) {
@@ -115,8 +233,17 @@ class TScriptStream {
     else
       std::memset(To, ' ', n);
   }
+  // Room for a line that the buffer's room at hand lacks: more room within
+  // the limit, or else room aside, which EndLine then writes as one piece
+  // that is kept or counted.
+  char* RoomForLine(std::size_t Count);
+  void WriteLineAside(const char* End);
 
   TByteBuffer FBuffer;
   std::size_t FLimit;
   std::size_t FDropped = 0;
+  // The line being written stands in FScratch, not in the buffer.
+  bool FLineAside = false;
+  std::unique_ptr<char[]> FScratch;
+  std::size_t FScratchSize = 0;
 };

@@ -2,15 +2,17 @@
 
 #include "xml/Format.h"
 
-std::string_view TStringWrapper::NextBytes(int64_t Count) {
+std::string_view TStringWrapper::NextBytesOrFail(int64_t Count) {
   if (Count <= 0) return {};
-  if (Count > GetRemainingBytes()) {
-    FIndex = static_cast<int64_t>(FString.size()) + 1;
-    WrongEncoding();
-  }
-  const auto start = static_cast<std::size_t>(FIndex - 1);
-  FIndex += Count;
-  return FString.substr(start, static_cast<std::size_t>(Count));
+  FIndex = static_cast<int64_t>(FString.size()) + 1;
+  WrongEncoding();
+}
+
+uint64_t TStringWrapper::HighBytesOf(std::string_view Bytes) {
+  uint64_t word = 0;
+  for (std::size_t i = 0; i < 8; ++i)
+    word = word << 8 | (i < Bytes.size() ? static_cast<uint8_t>(Bytes[i]) : 0);
+  return word;
 }
 
 void TStringWrapper::ExpectByte(uint8_t Value) {

@@ -64,14 +64,17 @@ void TStructure<Self>::ToPdu(TPduWrapper& Pdu) {
 
 template <class Self>
 void TStructure<Self>::ToXML(TScriptStream& Stream) {
-  Stream.XMLOpenTagLn(XMLIdText[this->XMLId]);
+  TBase::OpenTagLine(Stream, this->XMLId);
   ++Stream.Indent;
   ForEachField([&](const auto& f) {
+    // A field's class is known here, so that its writer is called directly
+    // unless it stands in an Optional element.
     if (auto& field = Me().*f.Member)
-      f.IsOptional ? TBase::OptionalToXml(Stream, field.get()) : field->ToXML(Stream);
+      f.IsOptional && field->Optional ? TBase::OptionalToXml(Stream, field.get())
+                                      : field->ToXML(Stream);
     else if (!f.IsOptional)
       MissingField(f.Id);
   });
   --Stream.Indent;
-  Stream.XMLCloseTagLn(XMLIdText[this->XMLId]);
+  TBase::CloseTagLine(Stream, this->XMLId);
 }
