@@ -109,9 +109,13 @@ const TNext& Next() {
 
 }  // namespace
 
+// Visible to the library, which the program's hidden-visibility build would
+// otherwise keep them from.
+#define LORTEX_REPLACES __attribute__((visibility("default")))
+
 extern "C" {
 
-void* malloc(std::size_t Size) {
+LORTEX_REPLACES void* malloc(std::size_t Size) {
   const TNext& next = Next();
   if (!next.Malloc) return FromBootstrap(Size);
   if (FailThisOne()) return nullptr;
@@ -120,7 +124,7 @@ void* malloc(std::size_t Size) {
   return p;
 }
 
-void* calloc(std::size_t Count, std::size_t Size) {
+LORTEX_REPLACES void* calloc(std::size_t Count, std::size_t Size) {
   const TNext& next = Next();
   if (!next.Calloc) {
     if (Size != 0 && Count > SIZE_MAX / Size) return nullptr;
@@ -134,7 +138,7 @@ void* calloc(std::size_t Count, std::size_t Size) {
   return p;
 }
 
-void* realloc(void* Block, std::size_t Size) {
+LORTEX_REPLACES void* realloc(void* Block, std::size_t Size) {
   const TNext& next = Next();
   if (IsBootstrap(Block) || !next.Realloc) {
     void* p = malloc(Size);
@@ -157,7 +161,7 @@ void* realloc(void* Block, std::size_t Size) {
   return p;
 }
 
-void free(void* Block) {
+LORTEX_REPLACES void free(void* Block) {
   if (!Block || IsBootstrap(Block)) return;
   hosttest::TAllocationProbe::Released(Block);
   Next().Free(Block);

@@ -82,8 +82,13 @@ static int ExhaustMemory(void) {
   const rlim_t limit = (rlim_t)pages * (rlim_t)sysconf(_SC_PAGESIZE) + (64u << 20);
   const struct rlimit r = {limit, limit};
   if (setrlimit(RLIMIT_AS, &r) != 0) return 0;
-  for (size_t size = (size_t)1 << 26; size >= 16;)
-    if (!malloc(size)) size /= 2;
+  /* Each block is kept, through a volatile pointer, so that no compiler may
+   * leave the allocation out. */
+  void* volatile kept;
+  for (size_t size = (size_t)1 << 26; size >= 16;) {
+    kept = malloc(size);
+    if (!kept) size /= 2;
+  }
   return 1;
 }
 
