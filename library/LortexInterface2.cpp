@@ -17,7 +17,7 @@
 #include "CommonSrc/SML/INFRA/StdDefs.h"
 #include "CommonSrc/SML/INFRA/StringConversions.h"
 #include "sml_types/_SML_Message.h"
-#include "xml/Format.h"
+#include "support/Format.h"
 
 struct TLortexBufferRec {
   TByteBuffer Bytes;
@@ -96,8 +96,8 @@ void HandOver(TByteBuffer&& Bytes, std::size_t Size, const char* What, int32_t K
       Report(Status, Kind, TooLarge(What, Size), 0);
       return;
     }
-    Bytes.Cut(Size);
-    Bytes.Fit();
+    Bytes.Truncate(Size);
+    Bytes.ShrinkToFit();
     Result = NewBuffer(std::move(Bytes));
   } catch (const std::exception& e) {
     ReportFailure(Status, Kind, e, 0);

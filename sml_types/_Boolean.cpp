@@ -3,7 +3,8 @@
 #include <stdexcept>
 
 #include "CommonSrc/SML/INFRA/Misc.h"
-#include "xml/Format.h"
+#include "support/Format.h"
+#include "support/Hex.h"
 
 static_assert(XMLIdText[xmlValue] == "Value");
 
@@ -36,7 +37,7 @@ void T_Boolean::ToXML(TScriptStream& Stream) {
     char* p = Stream.BeginLine(MaxTagLength + 16);
     *p = '<';
     p = TScriptStream::Put(PutTag(p + 1, XMLId), " Value=\"");
-    p = TScriptStream::PutHex(p, {reinterpret_cast<const char*>(&Value), 1});
+    p = Hex::PutDigits(p, {reinterpret_cast<const char*>(&Value), 1});
     Stream.EndLine(TScriptStream::Put(p, "\" />\r\n"));
     return;
   }

@@ -3,21 +3,14 @@
 #include <stdexcept>
 #include <string>
 
-#include "xml/Format.h"
+#include "support/Format.h"
+#include "support/Hex.h"
 
 namespace {
 
 bool IsKept(char c) {
   return c == '-' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f') ||
          c == 'X' || c == 'x';
-}
-
-// The value of a hex digit of either case, or -1.
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
 }
 
 // The kept text as the failure shows it: in upper case, a leading 0X as $.
@@ -63,8 +56,8 @@ int64_t FormattedStrToNumValue(std::string_view s) {
     i += zeroX ? 2 : 1;
     if (!kept(i)) NotAnInteger(keptRun());
     for (int significant = 0; kept(i); ++i) {
-      const int d = HexDigit(s[i]);
-      if (d < 0) NotAnInteger(keptRun());
+      const uint8_t d = Hex::DigitValue(static_cast<unsigned char>(s[i]));
+      if (d == Hex::NoDigit) NotAnInteger(keptRun());
       if (significant > 0 || d > 0) ++significant;
       if (significant > 16) NotAnInteger(keptRun());
       value = value << 4 | static_cast<uint64_t>(d);

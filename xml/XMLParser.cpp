@@ -5,7 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "xml/Format.h"
+#include "support/Format.h"
 #include "xml/Misc2.h"
 #include "xml/TextScan.h"
 

@@ -47,15 +47,15 @@ TEST(ByteBuffer, CutAndFitKeepTheBytesAskedFor) {
   std::string text;
   for (std::size_t nr = 1; text.size() < 10000; ++nr) text += Piece(nr, text.size());
   buffer.Append(text);
-  buffer.Cut(text.size() + 5);
+  buffer.Truncate(text.size() + 5);
   EXPECT_EQ(buffer.View(), text);
-  buffer.Cut(100);
-  buffer.Fit();
+  buffer.Truncate(100);
+  buffer.ShrinkToFit();
   EXPECT_EQ(buffer.View(), text.substr(0, 100));
   buffer.Append("xy");
   EXPECT_EQ(buffer.View(), text.substr(0, 100) + "xy");
-  buffer.Cut(0);
-  buffer.Fit();
+  buffer.Truncate(0);
+  buffer.ShrinkToFit();
   EXPECT_EQ(buffer.Size(), 0u);
   buffer.Append('z');
   EXPECT_EQ(buffer.View(), "z");
@@ -74,8 +74,8 @@ TEST(ByteBuffer, ALargeBlockKeepsItsBytesThroughGrowthAndFitting) {
     expected += piece;
   }
   ASSERT_EQ(buffer.View(), expected);
-  buffer.Cut(5'000'001);
-  buffer.Fit();
+  buffer.Truncate(5'000'001);
+  buffer.ShrinkToFit();
   expected.resize(5'000'001);
   EXPECT_EQ(buffer.View(), expected);
   const std::string more = Piece(5, 7) + std::string(3'000'000, 'm');
@@ -84,8 +84,8 @@ TEST(ByteBuffer, ALargeBlockKeepsItsBytesThroughGrowthAndFitting) {
   TByteBuffer taken = std::move(buffer);
   EXPECT_EQ(taken.View(), expected);
   EXPECT_EQ(buffer.Size(), 0u);
-  taken.Cut(0);
-  taken.Fit();
+  taken.Truncate(0);
+  taken.ShrinkToFit();
   taken.Append("end");
   EXPECT_EQ(taken.View(), "end");
 }

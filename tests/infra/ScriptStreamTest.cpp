@@ -7,6 +7,7 @@
 
 #include "CommonSrc/SML/INFRA/ScriptStream.h"
 #include "CommonSrc/SML/INFRA/StringConversions.h"
+#include "support/Hex.h"
 
 namespace {
 
@@ -154,10 +155,10 @@ TEST(ScriptStream, TakeStringHandsOverTheText) {
   EXPECT_EQ(s.AsString(), "  b\r\n");
 }
 
-// EmitLine and EmitHex write what Emit of each piece and EmitLn write: for
-// pieces of every short length, indentation of every depth, and a text long
-// enough to grow the buffer many times.
-TEST(ScriptStream, EmitLineAndEmitHexWriteWhatEmitWrites) {
+// EmitLn of several pieces and EmitHex write what Emit of each piece and
+// EmitLn of the last write: for pieces of every short length, indentation of
+// every depth, and a text long enough to grow the buffer many times.
+TEST(ScriptStream, EmitLnOfPiecesAndEmitHexWriteWhatEmitWrites) {
   const std::string letters = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGH";
   TScriptStream lines;
   TScriptStream pieces;
@@ -167,12 +168,12 @@ TEST(ScriptStream, EmitLineAndEmitHexWriteWhatEmitWrites) {
     const std::string b = letters.substr(round % 5, round % 41);
     lines.Indent = pieces.Indent = depth;
     if (round % 2) {
-      lines.EmitLine("<", a, b, " />");
+      lines.EmitLn("<", a, b, " />");
     } else {
       lines.Emit("<");
       lines.Emit(a);
       lines.EmitHex(b);
-      lines.EmitLine("", " />");
+      lines.EmitLn("", " />");
     }
     pieces.Emit("<");
     pieces.Emit(a);
@@ -184,9 +185,9 @@ TEST(ScriptStream, EmitLineAndEmitHexWriteWhatEmitWrites) {
 }
 
 // A line written in place with BeginLine, the Put routines and EndLine is
-// what EmitLine of the same pieces writes, at every depth (the indentation
+// what EmitLn of the same pieces writes, at every depth (the indentation
 // is copied whole up to 32 blanks and set byte by byte beyond).
-TEST(ScriptStream, LinesInPlaceWriteWhatEmitLineWrites) {
+TEST(ScriptStream, LinesInPlaceWriteWhatEmitLnWrites) {
   const std::string letters = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGH";
   TScriptStream inPlace;
   TScriptStream pieces;
@@ -201,10 +202,10 @@ TEST(ScriptStream, LinesInPlaceWriteWhatEmitLineWrites) {
     p = TScriptStream::PutText(p, text);
     p = TScriptStream::PutPadded(p, "padded and read for 32 bytes....", round % 33);
     p = TScriptStream::PutDecimal(p, number);
-    p = TScriptStream::PutHex(p, bytes);
+    p = Hex::PutDigits(p, bytes);
     inPlace.EndLine(TScriptStream::Put(p, " />\r\n"));
-    pieces.EmitLine("<", text, std::string_view("padded and read for 32 bytes....", round % 33),
-                    std::to_string(number), StringConversions::ByteStrToHexStr(bytes), " />");
+    pieces.EmitLn("<", text, std::string_view("padded and read for 32 bytes....", round % 33),
+                  std::to_string(number), StringConversions::ByteStrToHexStr(bytes), " />");
     ASSERT_EQ(inPlace.Size(), pieces.Size()) << "round " << round;
     ASSERT_FALSE(inPlace.LineNotEmpty);
   }
@@ -224,19 +225,6 @@ TEST(ScriptStream, PutDecimalWritesEveryNumberAsToString) {
   }
 }
 
-// Every length, so that every step of the hex writer and its overlaps are
-// met; nothing is stored beyond the digits.
-TEST(ScriptStream, PutHexWritesTwoDigitsPerByteAndNothingBeyond) {
-  std::string bytes;
-  for (int length = 0; length <= 40; ++length) {
-    std::string out(2 * length + 8, '#');
-    char* end = TScriptStream::PutHex(out.data(), bytes);
-    EXPECT_EQ(end, out.data() + 2 * length);
-    EXPECT_EQ(out, StringConversions::ByteStrToHexStr(bytes) + "########") << length;
-    bytes.push_back(static_cast<char>(length * 37 + 0x9A));
-  }
-}
-
 // A writer with a limit keeps its text while it fits and from the first
 // piece that does not fit on only counts: whatever the pieces, Size is the
 // size of the whole text and the text kept is its beginning up to that piece.
@@ -244,7 +232,7 @@ TEST(ScriptStream, BeyondItsLimitTheWriterOnlyCounts) {
   const auto writeAll = [](TScriptStream& s) {
     for (int round = 0; round < 200; ++round) {
       s.Indent = round % 7;
-      s.EmitLine("<Tag", std::string(round % 13, 'v'), " />");
+      s.EmitLn("<Tag", std::string(round % 13, 'v'), " />");
       char* p = s.BeginLine(40);
       p = TScriptStream::PutDecimal(p, int64_t{round} * 1000003);
       s.EndLine(TScriptStream::Put(p, " />\r\n"));

@@ -3,7 +3,7 @@
 #include <bit>
 #include <stdexcept>
 
-#include "xml/Format.h"
+#include "support/Format.h"
 
 namespace {
 
@@ -123,7 +123,7 @@ void TBase::OptionalToXml(TScriptStream& Stream, TBase* Element) {
 
 void TBase::EmitTagAttrLine(TScriptStream& Stream, TXMLId Tag, TXMLId Attr,
                             std::string_view Value) {
-  Stream.EmitLine("<", XMLIdText[Tag], " ", XMLIdText[Attr], "=\"", Value, "\" />");
+  Stream.EmitLn("<", XMLIdText[Tag], " ", XMLIdText[Attr], "=\"", Value, "\" />");
 }
 
 std::string_view TBase::ObjectStrFromXml(TXMLParser& XMLParser) const {

@@ -140,7 +140,7 @@ bool TByteBuffer::Map(std::size_t Capacity) {
 }
 #endif
 
-void TByteBuffer::Fit() noexcept {
+void TByteBuffer::ShrinkToFit() noexcept {
 #if defined(__linux__)
   if (FMapLength > 0) {
     // Whole huge pages are given back, the mapping does not move.

@@ -50,12 +50,12 @@ class TByteBuffer {
     ++FSize;
   }
   // Keeps the first Size bytes; a larger size changes nothing.
-  void Cut(std::size_t Size) {
+  void Truncate(std::size_t Size) {
     if (Size < FSize) FSize = Size;
   }
   // Gives the room beyond the bytes back, when it is more than a little; the
   // block may move.
-  void Fit() noexcept;
+  void ShrinkToFit() noexcept;
 
   const char* Data() const { return FData; }
   std::size_t Size() const { return FSize; }

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "xml/Format.h"
+#include "support/Format.h"
 
 void TChoice::NoAlternative() const {
   throw std::runtime_error(Format("\"%s\" holds no alternative", ClassName()));

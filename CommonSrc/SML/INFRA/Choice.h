@@ -42,12 +42,11 @@ class TChoiceType : public TElement<Self, TChoice> {
   using TElement<Self, TChoice>::TElement;
 
   static std::unique_ptr<Self> CreateFromXml(TXMLId XMLId, TXMLParser& XMLParser) {
-    TNestingGuard guard(XMLParser, Self::Name);
-    auto c = NewElement<Self>(XMLId, XMLParser.Arena);
+    TNewComposite<Self> c(XMLId, XMLParser);
     if (XMLId != xmlIgnore) XMLParser.XMLAssertStartTagAndNext(XMLId);
     c->ReadAlternativeFromXml(XMLParser);
     if (XMLId != xmlIgnore) XMLParser.XMLAssertStopTagAndNext(XMLId);
-    return c;
+    return c.Take();
   }
 
   void ToXML(TScriptStream& Stream) override { this->WriteXml(Stream); }
@@ -94,8 +93,7 @@ class TExplicitChoice : public TChoiceType<Self> {
   using TChoiceType<Self>::TChoiceType;
 
   static std::unique_ptr<Self> CreateFromPduStr(TXMLId XMLId, TStringWrapper& PDUStr) {
-    TNestingGuard guard(PDUStr, Self::Name);
-    auto c = NewElement<Self>(XMLId, PDUStr.Arena);
+    TNewComposite<Self> c(XMLId, PDUStr);
     PDUStr.ExpectByte(0x72);
     const auto tag = static_cast<int32_t>(static_cast<uint32_t>(
         static_cast<uint64_t>(c->template TaggedNumericValueFromPdu<false>(PDUStr))));
@@ -103,7 +101,7 @@ class TExplicitChoice : public TChoiceType<Self> {
     const TAlternative* a = TChoiceType<Self>::Find(tag);
     if (!a) TChoiceType<Self>::IllegalTag(PDUStr, tag);
     c->Choose(*a, a->Class->CreateFromPduStr(a->Id, PDUStr));
-    return c;
+    return c.Take();
   }
 
   void ToPdu(TPduWrapper& Pdu) override {

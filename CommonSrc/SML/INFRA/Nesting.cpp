@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "xml/Format.h"
+#include "support/Format.h"
 
 namespace {
 

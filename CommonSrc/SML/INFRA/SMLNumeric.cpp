@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "xml/Format.h"
+#include "support/Format.h"
 
 void TSMLNumeric::OutOfRange(int64_t v) const {
   throw std::runtime_error(
@@ -12,7 +12,7 @@ void TSMLNumeric::OutOfRange(int64_t v) const {
 static_assert(XMLIdText[xmlValue] == "Value");
 
 void TSMLNumeric::WriteStrForValue(TScriptStream& Stream) const {
-  Stream.EmitLine("<", XMLIdText[XMLId], " ", XMLIdText[xmlValue], " = \"", StrForValue, "\" />");
+  Stream.EmitLn("<", XMLIdText[XMLId], " ", XMLIdText[xmlValue], " = \"", StrForValue, "\" />");
 }
 
 void TSMLNumeric::ToXML(TScriptStream& Stream) {

@@ -3,7 +3,8 @@
 #include <stdexcept>
 
 #include "CommonSrc/SML/INFRA/StringConversions.h"
-#include "xml/Format.h"
+#include "support/Format.h"
+#include "support/Hex.h"
 
 void TSMLOctetString::LoadFromPdu(TStringWrapper& PDUStr) {
   uint8_t b = PDUStr.NextByte();
@@ -97,7 +98,7 @@ void TSMLOctetString::ToXML(TScriptStream& Stream) {
     if (IsTextForm(Value))
       p = TScriptStream::PutText(TScriptStream::Put(p, " Value=\"\\"), Value);
     else
-      p = TScriptStream::PutHex(TScriptStream::Put(p, " Value=\"0x"), Value);
+      p = Hex::PutDigits(TScriptStream::Put(p, " Value=\"0x"), Value);
     Stream.EndLine(TScriptStream::Put(p, "\" />\r\n"));
   }
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "CommonSrc/SML/INFRA/Choice.h"
-#include "xml/Format.h"
+#include "support/Format.h"
 
 namespace {
 

@@ -30,16 +30,14 @@ class TSMLListType : public TElement<Self, TSMLSequenceOf> {
  public:
   using TElement<Self, TSMLSequenceOf>::TElement;
   static std::unique_ptr<Self> CreateFromPduStr(TXMLId XMLId, TStringWrapper& PDUStr) {
-    TNestingGuard guard(PDUStr, Self::Name);
-    auto list = NewElement<Self>(XMLId, PDUStr.Arena);
+    TNewComposite<Self> list(XMLId, PDUStr);
     list->LoadFromPduElementsOfType(PDUStr, ElemXMLId, ClassOf<Element>);
-    return list;
+    return list.Take();
   }
   static std::unique_ptr<Self> CreateFromXml(TXMLId XMLId, TXMLParser& XMLParser) {
-    TNestingGuard guard(XMLParser, Self::Name);
-    auto list = NewElement<Self>(XMLId, XMLParser.Arena);
+    TNewComposite<Self> list(XMLId, XMLParser);
     list->LoadFromXmlElementsOfTag(XMLParser, ElemXMLId, ClassOf<Element>);
-    return list;
+    return list.Take();
   }
   Element& operator[](std::size_t i) const { return static_cast<Element&>(*this->Elements[i]); }
 };

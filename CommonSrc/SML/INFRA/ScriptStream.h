@@ -24,12 +24,12 @@ class TScriptStream {
     if (!s.empty()) std::memcpy(p, s.data(), s.size());
     FBuffer.Commit(s.size());
   }
-  void EmitLn(std::string_view s = {}) { EmitLine(s); }
-  // EmitLn of the pieces (string literals or views) one after the other,
-  // with one check of the room; a template, so that a literal's length is
-  // known when it is compiled and its copy costs a move or two.
+  // The pieces (string literals or views), none or more, one after the
+  // other, and a line end, with one check of the room; a template, so that a
+  // literal's length is known when it is compiled and its copy costs a move
+  // or two.
   template <class... Pieces>
-  void EmitLine(const Pieces&... pieces) {
+  void EmitLn(const Pieces&... pieces) {
     const std::size_t length = (PieceSize(pieces) + ... + 2);
     if (char* p = Room(length)) {
       ((CopyShort(p, PieceData(pieces), PieceSize(pieces)), p += PieceSize(pieces)), ...);
@@ -120,11 +120,9 @@ class TScriptStream {
       q[-1] = static_cast<char>('0' + v);
     return end;
   }
-  // The two upper-case hex digits of each byte; it stores nothing beyond them.
-  static char* PutHex(char* p, std::string_view Bytes);
   std::string IndentStr() const;
-  void XMLOpenTagLn(std::string_view Tag) { EmitLine("<", Tag, ">"); }
-  void XMLCloseTagLn(std::string_view Tag) { EmitLine("</", Tag, ">"); }
+  void XMLOpenTagLn(std::string_view Tag) { EmitLn("<", Tag, ">"); }
+  void XMLCloseTagLn(std::string_view Tag) { EmitLn("</", Tag, ">"); }
   void XMLComment(std::string_view s);
 
   // Room for Bytes bytes of text made at once; the limit still holds.

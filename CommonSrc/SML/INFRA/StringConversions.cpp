@@ -7,59 +7,23 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "support/Hex.h"
+
 #if defined(_WIN32)
 #include <windows.h>
 #endif
 
 namespace StringConversions {
 
-namespace {
-
-// The two hex digits of every byte, side by side: one copy per byte.
-constexpr std::array<char, 512> HexPairs = [] {
-  constexpr char Digits[] = "0123456789ABCDEF";
-  std::array<char, 512> t{};
-  for (int b = 0; b < 256; ++b) {
-    t[2 * b] = Digits[b >> 4];
-    t[2 * b + 1] = Digits[b & 0xF];
-  }
-  return t;
-}();
-
-}  // namespace
-
-void ByteStrToHex(std::string_view s, char* Out) {
-  for (std::size_t i = 0; i < s.size(); ++i)
-    std::memcpy(Out + 2 * i, &HexPairs[2 * static_cast<uint8_t>(s[i])], 2);
-}
-
 std::string ByteStrToHexStr(std::string_view s) {
   std::string out(2 * s.size(), '0');
-  ByteStrToHex(s, out.data());
+  Hex::PutDigits(out.data(), s);
   return out;
 }
 
-namespace {
-
-constexpr uint8_t NoDigit = 0xFF;
-
-// The value of each hex digit below 128; NoDigit for every other character.
-constexpr std::array<uint8_t, 128> HexValues = [] {
-  std::array<uint8_t, 128> t{};
-  for (int c = 0; c < 128; ++c) {
-    t[c] = c >= '0' && c <= '9'   ? static_cast<uint8_t>(c - '0')
-           : c >= 'A' && c <= 'F' ? static_cast<uint8_t>(c - 'A' + 10)
-           : c >= 'a' && c <= 'f' ? static_cast<uint8_t>(c - 'a' + 10)
-                                  : NoDigit;
-  }
-  return t;
-}();
-
-}  // namespace
-
 uint8_t H1(char16_t c) {
-  const uint8_t v = c < 128 ? HexValues[c] : NoDigit;
-  if (v == NoDigit) throw std::runtime_error("Illegal hex-character");
+  const uint8_t v = Hex::DigitValue(c);
+  if (v == Hex::NoDigit) throw std::runtime_error("Illegal hex-character");
   return v;
 }
 
@@ -81,8 +45,8 @@ std::string HexToBytes(std::basic_string_view<Char> s) {
   for (; i + 1 < s.size(); i += 2) {
     const auto high = static_cast<std::make_unsigned_t<Char>>(s[i]);
     const auto low = static_cast<std::make_unsigned_t<Char>>(s[i + 1]);
-    if (high >= 128 || low >= 128 || ((HexValues[high] | HexValues[low]) & 0xF0) != 0) break;
-    out[size++] = static_cast<char>(HexValues[high] << 4 | HexValues[low]);
+    if (high >= 128 || low >= 128 || ((Hex::Values[high] | Hex::Values[low]) & 0xF0) != 0) break;
+    out[size++] = static_cast<char>(Hex::Values[high] << 4 | Hex::Values[low]);
   }
   s.remove_prefix(i);
   char16_t first = 0;

@@ -7,8 +7,6 @@
 namespace StringConversions {
 // Two upper-case hex digits a byte, no separator.
 std::string ByteStrToHexStr(std::string_view s);
-// The same into 2 * s.size() bytes at Out.
-void ByteStrToHex(std::string_view s, char* Out);
 // The value of one hex digit; "Illegal hex-character" for any other character.
 uint8_t H1(char16_t c);
 uint8_t H2(char16_t cHigh, char16_t cLow);

@@ -1,6 +1,6 @@
 #include "CommonSrc/SML/INFRA/StringWrapper.h"
 
-#include "xml/Format.h"
+#include "support/Format.h"
 
 std::string_view TStringWrapper::NextBytesOrFail(int64_t Count) {
   if (Count <= 0) return {};

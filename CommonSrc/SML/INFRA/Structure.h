@@ -11,7 +11,7 @@
 
 #include "CommonSrc/SML/INFRA/Base.h"
 #include "CommonSrc/SML/INFRA/Nesting.h"
-#include "xml/Format.h"
+#include "support/Format.h"
 
 template <class S, class F>
 struct TField {

@@ -17,8 +17,7 @@ std::unique_ptr<Self> TStructure<Self>::Create(TXMLId XMLId) {
 
 template <class Self>
 std::unique_ptr<Self> TStructure<Self>::CreateFromPduStr(TXMLId XMLId, TStringWrapper& PDUStr) {
-  TNestingGuard guard(PDUStr, Self::Name);
-  auto s = NewElement<Self>(XMLId, PDUStr.Arena);
+  TNewComposite<Self> s(XMLId, PDUStr);
   s->ExpectSMLSequence(PDUStr, FieldCount());
   ForEachField([&](const auto& f) {
     using F = typename std::remove_cvref_t<decltype(f)>::Class;
@@ -28,13 +27,12 @@ std::unique_ptr<Self> TStructure<Self>::CreateFromPduStr(TXMLId XMLId, TStringWr
     }
     (*s).*f.Member = F::CreateFromPduStr(f.Id, PDUStr);
   });
-  return s;
+  return s.Take();
 }
 
 template <class Self>
 std::unique_ptr<Self> TStructure<Self>::CreateFromXml(TXMLId XMLId, TXMLParser& XMLParser) {
-  TNestingGuard guard(XMLParser, Self::Name);
-  auto s = NewElement<Self>(XMLId, XMLParser.Arena);
+  TNewComposite<Self> s(XMLId, XMLParser);
   XMLParser.XMLAssertStartTagAndNext(XMLId);
   ForEachField([&](const auto& f) {
     using F = typename std::remove_cvref_t<decltype(f)>::Class;
@@ -46,7 +44,7 @@ std::unique_ptr<Self> TStructure<Self>::CreateFromXml(TXMLId XMLId, TXMLParser& 
     }
   });
   XMLParser.XMLAssertStopTagAndNext(XMLId);
-  return s;
+  return s.Take();
 }
 
 template <class Self>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "xml/Format.h"
+#include "support/Format.h"
 
 TEST(Format, FillsTheFormatLikePrintf) {
   const std::string longName(300, 'N');

@@ -1,7 +1,9 @@
-#include "xml/Format.h"
+#include "support/Format.h"
 
 #include <cstdarg>
 #include <cstdio>
+
+#include "support/Hex.h"
 
 std::string Format(const char* fmt, ...) {
   va_list args;
@@ -20,6 +22,5 @@ std::string Format(const char* fmt, ...) {
 }
 
 std::string Hex2(unsigned b) {
-  static constexpr char Digits[] = "0123456789ABCDEF";
-  return {Digits[(b >> 4) & 0xF], Digits[b & 0xF]};
+  return {&Hex::Pairs[2 * (b & 0xFF)], 2};
 }
