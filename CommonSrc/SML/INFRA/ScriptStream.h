@@ -32,7 +32,7 @@ class TScriptStream {
   void EmitLn(const Pieces&... pieces) {
     const std::size_t length = (PieceSize(pieces) + ... + 2);
     if (char* p = Room(length)) {
-      ((CopyShort(p, PieceData(pieces), PieceSize(pieces)), p += PieceSize(pieces)), ...);
+      ((Copy(p, PieceData(pieces), PieceSize(pieces)), p += PieceSize(pieces)), ...);
       p[0] = '\r';
       p[1] = '\n';
       FBuffer.Commit(length);
@@ -78,7 +78,7 @@ class TScriptStream {
     return p + Length;
   }
   static char* PutText(char* p, std::string_view Text) {
-    CopyShort(p, Text.data(), Text.size());
+    Copy(p, Text.data(), Text.size());
     return p + Text.size();
   }
   static char* PutBlanks(char* p, std::size_t n) {
@@ -186,7 +186,7 @@ class TScriptStream {
       FDropped += indent + Count;
       return nullptr;
     }
-    if (indent > 0) Blanks(p, indent);
+    PutBlanks(p, indent);
     FBuffer.Commit(indent);
     return p + indent;
   }
@@ -202,34 +202,9 @@ class TScriptStream {
   }
   static const char* PieceData(std::string_view Piece) { return Piece.data(); }
 
-  // A copy of a few bytes without a call: two moves that may overlap.
-  static void CopyShort(char* To, const char* From, std::size_t n) {
-    if (n >= 8 && n <= 16) {
-      Move<8>(To, From);
-      Move<8>(To + n - 8, From + n - 8);
-    } else if (n >= 4 && n < 8) {
-      Move<4>(To, From);
-      Move<4>(To + n - 4, From + n - 4);
-    } else if (n > 0 && n < 4) {
-      To[0] = From[0];
-      To[n / 2] = From[n / 2];
-      To[n - 1] = From[n - 1];
-    } else if (n > 16) {
-      std::memcpy(To, From, n);
-    }
-  }
-  template <std::size_t N>
-  static void Move(char* To, const char* From) {
-    char bytes[N];
-    std::memcpy(bytes, From, N);
-    std::memcpy(To, bytes, N);
-  }
-  static void Blanks(char* To, std::size_t n) {
-    static constexpr char Spaces[] = "                                ";
-    if (n <= sizeof Spaces - 1)
-      CopyShort(To, Spaces, n);
-    else
-      std::memset(To, ' ', n);
+  // A piece may be an empty view without data, which memcpy must not be given.
+  static void Copy(char* To, const char* From, std::size_t n) {
+    if (n != 0) std::memcpy(To, From, n);
   }
   // Room for a line that the buffer's room at hand lacks: more room within
   // the limit, or else room aside, which EndLine then writes as one piece

@@ -1,4 +1,5 @@
-// The class handle: one per element class, creating elements of that class.
+// ClassOf<T>: the one class object of each element class, creating elements of
+// that class.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,14 +16,14 @@ class TOtherOctets final : public TOctetStringType<TOtherOctets> {
   static constexpr const char* Name = "T_OtherOctets";
 };
 
-TEST(ClassHandle, IsOnePerClassAndNamesIt) {
+TEST(ClassOf, IsOnePerClassAndNamesIt) {
   EXPECT_EQ(&ClassOf<TProbeOctets>, &ClassOf<TProbeOctets>);
   EXPECT_NE(&ClassOf<TProbeOctets>, &ClassOf<TOtherOctets>);
   EXPECT_STREQ(ClassOf<TProbeOctets>.Name, "T_ProbeOctets");
   EXPECT_FALSE(ClassOf<TProbeOctets>.IsChoice);
 }
 
-TEST(ClassHandle, CreatesElementsOfItsClassInEveryWay) {
+TEST(ClassOf, CreatesElementsOfItsClassInEveryWay) {
   const TBaseClass& handle = ClassOf<TProbeOctets>;
 
   auto created = handle.Create(xmlServerId);
@@ -47,7 +48,7 @@ TEST(ClassHandle, CreatesElementsOfItsClassInEveryWay) {
   EXPECT_EQ(static_cast<TProbeOctets&>(*fromXml).Value, "pw");
 }
 
-TEST(ClassHandle, TellsWhetherAnElementIsOfItsClass) {
+TEST(ClassOf, TellsWhetherAnElementIsOfItsClass) {
   auto octets = TProbeOctets::Create(xmlServerId);
   auto other = TOtherOctets::Create(xmlServerId);
   const TProbe probe(xmlServerId);
