@@ -4,30 +4,11 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "bench/Random.h"
 #include "library/lortex.h"
 
 namespace bench {
 namespace {
-
-// splitmix64: the same numbers on every platform and standard library.
-class TRandom {
- public:
-  explicit TRandom(uint64_t Seed) : FState(Seed) {}
-  uint64_t Next() {
-    uint64_t z = (FState += 0x9E3779B97F4A7C15u);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-    return z ^ (z >> 31);
-  }
-  // A number from Low to High, both included.
-  int64_t Between(int64_t Low, int64_t High) {
-    return Low + static_cast<int64_t>(Next() % static_cast<uint64_t>(High - Low + 1));
-  }
-  bool OneIn(int N) { return Next() % static_cast<uint64_t>(N) == 0; }
-
- private:
-  uint64_t FState;
-};
 
 std::string HexBytes(TRandom& Random, int Count) {
   static constexpr char Digits[] = "0123456789ABCDEF";
