@@ -9,6 +9,7 @@
 #include <string>
 
 #include "HostOutcome.h"
+#include "tests/compare/DeepTrees.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define LORTEX_TEST_ASAN 1
@@ -21,6 +22,8 @@
 namespace {
 
 using namespace hosttest;
+using lortexdigest::DeepTreePdu;
+using lortexdigest::DeepTreeXml;
 
 #if defined(LORTEX_TEST_ASAN)
 constexpr std::size_t ConversionStack = 4 * 64 * 1024;
@@ -45,23 +48,6 @@ void OnSmallStack(const std::function<void()>& Work) {
   pthread_join(thread, nullptr);
 }
 
-// A get-parameter response whose parameter tree is Depth trees deep: the
-// message, its body choice and the body take three levels, each tree and
-// each child list one more.
-std::string DeepTreeXml(int Depth) {
-  std::string xml =
-      "<_SML_Message><TransactionId Value=\"\\t\" /><GroupNo Value = \"0\" />"
-      "<AbortOnError Value = \"0\" /><MessageBody><GetProcParameterResponse>"
-      "<ServerId Value=\"\\s\" /><ParameterTreePath Qty = \"0\" ></ParameterTreePath>"
-      "<ParameterTree><ParameterName Value=\"\\n\" />";
-  for (int i = 1; i < Depth; ++i)
-    xml += "<ChildList Qty = \"1\" ><_SML_Tree><ParameterName Value=\"\\n\" />";
-  for (int i = 1; i < Depth; ++i) xml += "</_SML_Tree></ChildList>";
-  return xml +
-         "</ParameterTree></GetProcParameterResponse></MessageBody><CRC16 Value = \"0\" />"
-         "<EndOfSMlMessage /></_SML_Message>";
-}
-
 class ConversionStackTest : public HostTest {};
 
 TEST_F(ConversionStackTest, DeepestAcceptedInputConvertsBothWaysOnASmallStack) {
@@ -79,15 +65,7 @@ TEST_F(ConversionStackTest, DeepestAcceptedInputConvertsBothWaysOnASmallStack) {
   EXPECT_EQ(deeper.Kind, LORTEX_XML_ERROR);
   EXPECT_EQ(deeper.Message, "\"T_ListOf_SML_Tree\" nested deeper than 100 levels");
 
-  // The same tree one level deeper in the PDU: the innermost tree, named
-  // "n" (02 6E) without value and children (01 01), gets a child list of one
-  // such tree.
-  const std::string innermost = FromHex("73 02 6E 01 01");
-  std::string tooDeep = pdu.Bytes;
-  const std::size_t at = tooDeep.rfind(innermost);
-  ASSERT_NE(at, std::string::npos);
-  tooDeep.replace(at + innermost.size() - 1, 1, FromHex("71") + innermost);
-  OnSmallStack([&] { deeperPdu = OutcomeOfPduToXml(tooDeep); });
+  OnSmallStack([&] { deeperPdu = OutcomeOfPduToXml(DeepTreePdu(50)); });
   EXPECT_EQ(deeperPdu.Kind, LORTEX_PDU_ERROR);
   EXPECT_NE(deeperPdu.Message.find("\"T_ListOf_SML_Tree\" nested deeper than 100 levels"),
             std::string::npos)
