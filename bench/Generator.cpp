@@ -6,18 +6,14 @@
 
 #include "bench/Random.h"
 #include "library/lortex.h"
+#include "support/Hex.h"
 
 namespace bench {
 namespace {
 
 std::string HexBytes(TRandom& Random, int Count) {
-  static constexpr char Digits[] = "0123456789ABCDEF";
   std::string out;
-  for (int i = 0; i < Count; ++i) {
-    const auto b = static_cast<unsigned>(Random.Next() & 0xFF);
-    out += Digits[b >> 4];
-    out += Digits[b & 0xF];
-  }
+  for (int i = 0; i < Count; ++i) out.append(&Hex::Pairs[2 * (Random.Next() & 0xFF)], 2);
   return out;
 }
 

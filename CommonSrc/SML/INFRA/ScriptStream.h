@@ -186,7 +186,7 @@ class TScriptStream {
       FDropped += indent + Count;
       return nullptr;
     }
-    PutBlanks(p, indent);
+    if (indent > 0) PutBlanks(p, indent);
     FBuffer.Commit(indent);
     return p + indent;
   }
