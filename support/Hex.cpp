@@ -23,6 +23,48 @@ __m128i Digits(__m128i b) {
 __m128i Load8(const char* s) {
   return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s));
 }
+
+// Bytes of v from Low to High; bytes beyond ASCII count as negative.
+__m128i Within(__m128i v, char Low, char High) {
+  return _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(static_cast<char>(Low - 1))),
+                       _mm_cmplt_epi8(v, _mm_set1_epi8(static_cast<char>(High + 1))));
+}
+
+// The bytes of the 8 pairs of digits in v, in its low half, and in Valid the
+// mask of the lanes that hold a digit.
+__m128i PairBytes(__m128i v, unsigned& Valid) {
+  const __m128i lower = _mm_or_si128(v, _mm_set1_epi8(0x20));
+  const __m128i digit = Within(v, '0', '9');
+  const __m128i letter = Within(lower, 'a', 'f');
+  Valid = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(digit, letter)));
+  const __m128i values =
+      _mm_or_si128(_mm_and_si128(digit, _mm_sub_epi8(v, _mm_set1_epi8('0'))),
+                   _mm_and_si128(letter, _mm_sub_epi8(lower, _mm_set1_epi8('a' - 10))));
+  // Each 16-bit lane holds a pair: the high digit in its low byte.
+  const __m128i high = _mm_and_si128(values, _mm_set1_epi16(0x00FF));
+  const __m128i bytes = _mm_or_si128(_mm_slli_epi16(high, 4), _mm_srli_epi16(values, 8));
+  return _mm_packus_epi16(bytes, bytes);
+}
+
+// Sixteen digits at s into eight bytes at Out; false, with nothing stored,
+// unless all sixteen are digits.
+bool Get16(const char* s, char* Out) {
+  unsigned valid;
+  const __m128i bytes = PairBytes(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)), valid);
+  if (valid != 0xFFFF) return false;
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(Out), bytes);
+  return true;
+}
+
+// The same for eight digits into four bytes.
+bool Get8(const char* s, char* Out) {
+  unsigned valid;
+  const __m128i bytes = PairBytes(Load8(s), valid);
+  if ((valid & 0xFF) != 0xFF) return false;
+  const auto word = static_cast<uint32_t>(_mm_cvtsi128_si32(bytes));
+  std::memcpy(Out, &word, 4);
+  return true;
+}
 #endif
 
 }  // namespace
@@ -55,6 +97,31 @@ char* PutDigits(char* p, std::string_view Bytes) {
   for (std::size_t i = 0; i < n; ++i)
     std::memcpy(p + 2 * i, &Pairs[2 * static_cast<uint8_t>(s[i])], 2);
   return end;
+}
+
+std::size_t GetPairs(std::string_view Digits, char* Out) {
+  const char* s = Digits.data();
+  const std::size_t pairs = Digits.size() & ~std::size_t{1};
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  // Sixteen or eight digits a step, the last step overlapping the one before;
+  // a step that meets a character other than a digit leaves the rest to the
+  // pairs below, which find where the digits end.
+  if (pairs >= 16) {
+    while (i + 16 <= pairs && Get16(s + i, Out + i / 2)) i += 16;
+    if (i + 16 > pairs && i < pairs && Get16(s + pairs - 16, Out + (pairs - 16) / 2)) i = pairs;
+  } else if (pairs >= 8 && Get8(s, Out)) {
+    i = 8;
+    if (i < pairs && Get8(s + pairs - 8, Out + (pairs - 8) / 2)) i = pairs;
+  }
+#endif
+  for (; i < pairs; i += 2) {
+    const auto high = static_cast<uint8_t>(s[i]);
+    const auto low = static_cast<uint8_t>(s[i + 1]);
+    if (high >= 128 || low >= 128 || ((Values[high] | Values[low]) & 0xF0) != 0) break;
+    Out[i / 2] = static_cast<char>(Values[high] << 4 | Values[low]);
+  }
+  return i;
 }
 
 }  // namespace Hex

@@ -2,6 +2,7 @@
 // Hex digits: the tables both directions share, and the writer of the digits
 // of a byte string.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -41,5 +42,11 @@ constexpr uint8_t DigitValue(char16_t c) {
 // Writes the two upper-case digits of each byte at p and returns their end;
 // it stores nothing beyond them.
 char* PutDigits(char* p, std::string_view Bytes);
+
+// Reads the pairs of digits of either case at the start of Digits into bytes
+// at Out, up to the first pair that is not two digits, and returns how many
+// digits it read (an even number). Out has room for Digits.size() / 2 bytes;
+// nothing is read or stored beyond Digits and that room.
+std::size_t GetPairs(std::string_view Digits, char* Out);
 
 }  // namespace Hex

@@ -1,5 +1,6 @@
 #include "xml/Misc2.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -24,21 +25,10 @@ bool IsKept(char c) {
   throw std::runtime_error(Format("'%s' is not a valid integer value", shown.c_str()));
 }
 
-}  // namespace
-
-// One pass over the text: the conversion ends where the kept run ends, and
-// any kept character that its form does not allow fails with that run. The
-// common case, a decimal of up to 18 digits, cannot overflow and is taken
-// first.
-int64_t FormattedStrToNumValue(std::string_view s) {
-  {
-    const std::size_t first = !s.empty() && s[0] == '-' ? 1 : 0;
-    std::size_t i = first;
-    int64_t value = 0;
-    for (; i < s.size() && i - first < 18 && s[i] >= '0' && s[i] <= '9'; ++i)
-      value = value * 10 + (s[i] - '0');
-    if (i > first && (i == s.size() || !IsKept(s[i]))) return first == 1 ? -value : value;
-  }
+// The forms other than a plain decimal of up to 18 digits, in one pass over
+// the text: the conversion ends where the kept run ends, and any kept
+// character that its form does not allow fails with that run.
+[[gnu::noinline]] int64_t FormattedValue(std::string_view s) {
   const auto keptRun = [s] {
     std::size_t n = 0;
     while (n < s.size() && IsKept(s[n])) ++n;
@@ -73,6 +63,21 @@ int64_t FormattedStrToNumValue(std::string_view s) {
     }
   }
   return static_cast<int64_t>(negative ? 0 - value : value);
+}
+
+}  // namespace
+
+// The common case, a decimal of up to 18 digits, cannot overflow and is taken
+// first, apart from the other forms.
+int64_t FormattedStrToNumValue(std::string_view s) {
+  const std::size_t first = !s.empty() && s[0] == '-' ? 1 : 0;
+  const std::size_t last = std::min(s.size(), first + 18);
+  std::size_t i = first;
+  int64_t value = 0;
+  for (unsigned d; i < last && (d = static_cast<unsigned char>(s[i]) - unsigned{'0'}) <= 9; ++i)
+    value = value * 10 + d;
+  if (i > first && (i == s.size() || !IsKept(s[i]))) return first == 1 ? -value : value;
+  return FormattedValue(s);
 }
 
 int64_t FormattedStrToNumValue(std::u16string_view s) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-// Longer than every tag text; a longer one fails to compile.
+// Longer than every tag text, as checked below.
 constexpr std::size_t MaxNameLength = 32;
 
 constexpr char FoldCase(char c) {
@@ -41,6 +41,13 @@ constexpr TNameTexts BuildNameTexts() {
 }
 
 constexpr TNameTexts NameTexts = BuildNameTexts();
+static_assert(
+    [] {
+      for (uint8_t n : NameTexts.Length)
+        if (n >= MaxNameLength) return false;
+      return true;
+    }(),
+    "every tag text is shorter than MaxNameLength");
 
 // A hash of the length and three characters of a name, cheap enough to take
 // on every lookup; with the table below a name is found in 1.4 probes on
@@ -336,19 +343,29 @@ void TXMLParser::Next() {
 }
 
 // The caller has compared the lengths. A name written as K's text, which
-// most are, is compared a word at a time, the last word masked to the name,
-// where the text goes on for a word beyond the longest tag text.
+// most are, is compared in one step of 32 bytes (SSE2) or a word at a time,
+// masked to the name, where the text goes on beyond the longest tag text.
 bool TXMLParser::NameIs(TXMLId K) const {
   const char* s = FState.FTagIdentifier.data();
   const std::size_t n = FState.FTagIdentifier.size();
-  if (std::endian::native == std::endian::little &&
-      FEnd - s >= static_cast<std::ptrdiff_t>(MaxNameLength)) {
+  if (FEnd - s >= static_cast<std::ptrdiff_t>(MaxNameLength)) {
     const char* t = NameTexts.Exact[K];
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8)
-      if (Load<uint64_t>(s + i) != Load<uint64_t>(t + i)) return SameName(s, n, K);
-    const uint64_t mask = (uint64_t{1} << (8 * (n - i))) - 1;
-    if (i == n || ((Load<uint64_t>(s + i) ^ Load<uint64_t>(t + i)) & mask) == 0) return true;
+#if defined(__SSE2__)
+    static_assert(MaxNameLength == 32);
+    using namespace textscan;
+    const auto same = Mask(_mm_cmpeq_epi8(Load16(s), Load16(t))) |
+                      Mask(_mm_cmpeq_epi8(Load16(s + 16), Load16(t + 16))) << 16;
+    const uint32_t name = (uint32_t{1} << n) - 1;
+    if ((same & name) == name) return true;
+#else
+    if (std::endian::native == std::endian::little) {
+      std::size_t i = 0;
+      for (; i + 8 <= n; i += 8)
+        if (Load<uint64_t>(s + i) != Load<uint64_t>(t + i)) return SameName(s, n, K);
+      const uint64_t mask = (uint64_t{1} << (8 * (n - i))) - 1;
+      if (i == n || ((Load<uint64_t>(s + i) ^ Load<uint64_t>(t + i)) & mask) == 0) return true;
+    }
+#endif
   }
   return SameName(s, n, K);
 }

@@ -36,17 +36,12 @@ namespace {
 template <class Char>
 std::string HexToBytes(std::basic_string_view<Char> s) {
   std::string out(s.size() / 2, '\0');
-  std::size_t size = 0;
-  // Pairs of digits without blanks go straight through the table; the first
-  // blank or other character hands the rest to the loop below. This made the
-  // hex values of the 1 MB generated text a third cheaper to read.
+  // Pairs of digits without blanks are read in one go; the first blank or
+  // other character hands the rest to the loop below. This made the hex
+  // values of the 1 MB generated text a third cheaper to read.
   std::size_t i = 0;
-  for (; i + 1 < s.size(); i += 2) {
-    const auto high = static_cast<std::make_unsigned_t<Char>>(s[i]);
-    const auto low = static_cast<std::make_unsigned_t<Char>>(s[i + 1]);
-    if (high >= 128 || low >= 128 || ((Hex::Values[high] | Hex::Values[low]) & 0xF0) != 0) break;
-    out[size++] = static_cast<char>(Hex::Values[high] << 4 | Hex::Values[low]);
-  }
+  if constexpr (std::is_same_v<Char, char>) i = Hex::GetPairs(s, out.data());
+  std::size_t size = i / 2;
   s.remove_prefix(i);
   char16_t first = 0;
   bool half = false;
