@@ -2,15 +2,18 @@
 
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "support/Sse2.h"
 
 namespace Hex {
 
 namespace {
 
 #if defined(__SSE2__)
+using Sse2::Load16;
+using Sse2::Load8;
+using Sse2::Mask;
+using Sse2::Within;
+
 // The 16 hex digits of the 8 bytes in the low half of b.
 __m128i Digits(__m128i b) {
   const __m128i nibble = _mm_set1_epi8(0x0F);
@@ -20,15 +23,6 @@ __m128i Digits(__m128i b) {
       _mm_and_si128(_mm_cmpgt_epi8(nibbles, _mm_set1_epi8(9)), _mm_set1_epi8('A' - '9' - 1));
   return _mm_add_epi8(_mm_add_epi8(nibbles, _mm_set1_epi8('0')), letters);
 }
-__m128i Load8(const char* s) {
-  return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s));
-}
-
-// Bytes of v from Low to High; bytes beyond ASCII count as negative.
-__m128i Within(__m128i v, char Low, char High) {
-  return _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(static_cast<char>(Low - 1))),
-                       _mm_cmplt_epi8(v, _mm_set1_epi8(static_cast<char>(High + 1))));
-}
 
 // The bytes of the 8 pairs of digits in v, in its low half, and in Valid the
 // mask of the lanes that hold a digit.
@@ -36,7 +30,7 @@ __m128i PairBytes(__m128i v, unsigned& Valid) {
   const __m128i lower = _mm_or_si128(v, _mm_set1_epi8(0x20));
   const __m128i digit = Within(v, '0', '9');
   const __m128i letter = Within(lower, 'a', 'f');
-  Valid = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(digit, letter)));
+  Valid = Mask(_mm_or_si128(digit, letter));
   const __m128i values =
       _mm_or_si128(_mm_and_si128(digit, _mm_sub_epi8(v, _mm_set1_epi8('0'))),
                    _mm_and_si128(letter, _mm_sub_epi8(lower, _mm_set1_epi8('a' - 10))));
@@ -50,7 +44,7 @@ __m128i PairBytes(__m128i v, unsigned& Valid) {
 // unless all sixteen are digits.
 bool Get16(const char* s, char* Out) {
   unsigned valid;
-  const __m128i bytes = PairBytes(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)), valid);
+  const __m128i bytes = PairBytes(Load16(s), valid);
   if (valid != 0xFFFF) return false;
   _mm_storel_epi64(reinterpret_cast<__m128i*>(Out), bytes);
   return true;

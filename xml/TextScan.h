@@ -11,9 +11,7 @@
 #include <bit>
 #include <cstdint>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "support/Sse2.h"
 
 namespace textscan {
 
@@ -36,25 +34,10 @@ inline bool Is(char c, uint8_t Class) {
 }
 
 #if defined(__SSE2__)
-
-inline __m128i Load16(const char* p) {
-  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-}
-
-inline __m128i Equal(__m128i v, char c) {
-  return _mm_cmpeq_epi8(v, _mm_set1_epi8(c));
-}
-
-// Bytes of v from Low to High; bytes beyond ASCII count as negative.
-inline __m128i Within(__m128i v, char Low, char High) {
-  return _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(static_cast<char>(Low - 1))),
-                       _mm_cmplt_epi8(v, _mm_set1_epi8(static_cast<char>(High + 1))));
-}
-
-inline unsigned Mask(__m128i v) {
-  return static_cast<unsigned>(_mm_movemask_epi8(v));
-}
-
+using Sse2::Equal;
+using Sse2::Load16;
+using Sse2::Mask;
+using Sse2::Within;
 #endif
 
 // Blanks, tabs, carriage returns and line feeds from p on; counts the line feeds.
