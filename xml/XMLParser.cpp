@@ -352,7 +352,7 @@ bool TXMLParser::NameIs(TXMLId K) const {
     const char* t = NameTexts.Exact[K];
 #if defined(__SSE2__)
     static_assert(MaxNameLength == 32);
-    using namespace textscan;
+    using Sse2::Load16, Sse2::Mask;
     const auto same = Mask(_mm_cmpeq_epi8(Load16(s), Load16(t))) |
                       Mask(_mm_cmpeq_epi8(Load16(s + 16), Load16(t + 16))) << 16;
     const uint32_t name = (uint32_t{1} << n) - 1;
